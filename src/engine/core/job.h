@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/core/event.h"
+
+#include <chrono>
+#include <exception>
+#include <functional>
+#include <future>
+#include <memory>
+#include <mutex>
+
+/// Tells of a job that threw and was dropped without being collected, on the thread that dropped it.
+Event<const std::exception_ptr&>& UnobservedJobFailures();
+
+/// Work on a thread of its own. It must not touch the scene. Dropping a job waits for its end.
+template <class Result> class Job {
+public:
+    explicit Job(std::function<Result()> work) : future(std::async(std::launch::async, std::move(work))) {}
+    Job(const Job&) = delete;
+    Job& operator=(const Job&) = delete;
+    ~Job() {
+        if (future.valid()) {
+            Attempt([this] { future.get(); }, [] { UnobservedJobFailures().Raise(std::current_exception()); });
+        }
+    }
+
+    bool IsDone() const { return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
+
+    /// Waits for the result, or throws what the work threw. Only once.
+    Result Collect() { return future.get(); }
+
+private:
+    std::future<Result> future;
+};
+
+/// Calls `work` with every index from 0 up to `count`, on all cores, and returns when all are done.
+void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work);
+
+/// The one `Asset` that all its holders share, on any thread. It is made when nobody holds it, and freed with its last
+/// holder.
+template <class Asset> std::shared_ptr<const Asset> Shared() {
+    static std::mutex mutex;
+    static std::weak_ptr<const Asset> held;
+
+    const std::scoped_lock lock(mutex);
+    std::shared_ptr<const Asset> asset = held.lock();
+    if (!asset) {
+        held = asset = std::make_shared<const Asset>();
+    }
+    return asset;
+}
