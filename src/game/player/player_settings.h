@@ -1,0 +1,142 @@
+#pragma once
+
+#include "engine/core/curve.h"
+#include "engine/core/ref.h"
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+class Camera;
+class CharacterController;
+
+namespace Pacewright {
+
+class FootstepAsset;
+
+/// A setting that holds whatever is assigned to it within its limits.
+template <auto Lowest, auto Highest> class Clamped {
+public:
+    using Value = decltype(Lowest);
+
+    constexpr Clamped(Value wanted) : value(std::clamp(wanted, Lowest, Highest)) {}
+    constexpr operator Value() const { return value; }
+
+private:
+    Value value;
+};
+
+struct MainSettings {
+    /// A child of the player's object.
+    Ref<::Camera> Camera;
+    float Height = 1.7f;
+    float CameraHeight = 1.5f;
+};
+
+struct CameraSettings {
+    bool EnableCameraPitchOffset = false;
+    /// Metres forward, by the pitch in degrees.
+    Curve PitchOffsetCurve{{{-90, 0.2f}, {0, 0}}};
+};
+
+struct ControlSettings {
+    /// While this is off, the controller and its modules read every axis as 0 and every button as up.
+    bool ControlsEnabled = true;
+    bool RawInput = true;
+    bool MouseLocked = true;
+
+    std::string MouseXAxis = "Mouse X";
+    std::string MouseYAxis = "Mouse Y";
+    /// Degrees for each unit of look input.
+    float MouseSensitivity = 1;
+    float MouseSensitivityXMultiplier = 1;
+    float MouseSensitivityYMultiplier = 1;
+    Clamped<0.0f, 1.0f> MouseSmoothing = 0;
+
+    std::string HorizontalAxis = "Horizontal";
+    std::string VerticalAxis = "Vertical";
+    std::string JumpButton = "Jump";
+    std::string SprintButton = "Sprint";
+    std::string CrouchButton = "Crouch";
+    std::string CrouchToggleButton = "Crouch Toggle";
+};
+
+class CollisionSettings {
+public:
+    /// Feel around with tiny moves before each real one, to notice what touches a player who stands still.
+    bool ContinuousCollisionDetection = true;
+    Clamped<0.0001f, 0.1f> ContinuousCollisionDetectionStrength = 0.01f;
+    Clamped<1, 8> ContinuousCollisionDetectionPasses = 1;
+
+    bool EnableOverlapRecovery() const { return enableOverlapRecovery; }
+    /// Reaches the character controller at once, when the player has started.
+    void SetEnableOverlapRecovery(bool enable);
+
+private:
+    friend class Player;
+
+    void ApplyTo(CharacterController& capsule);
+
+    bool enableOverlapRecovery = true;
+    Ref<CharacterController> controller;
+};
+
+struct JumpSettings {
+    bool AllowJump = true;
+    /// Jump whenever the button is held, not only when it goes down.
+    bool AutoJump = false;
+    /// Metres a second, upwards.
+    float Power = 3;
+};
+
+struct SprintSettings {
+    bool AllowSprint = true;
+    float SpeedMultiplier = 2;
+};
+
+enum class CrouchToggleOption : std::uint8_t { CrouchHoldOnly, CrouchToggleOnly, Both };
+
+struct CrouchSettings {
+    bool AllowCrouch = true;
+    /// Crouching in the air, which lifts the feet.
+    bool AllowCrouchJump = false;
+    CrouchToggleOption CrouchToggle = CrouchToggleOption::CrouchHoldOnly;
+    float CrouchHeight = 0.8f;
+    float CrouchCameraHeight = 0.6f;
+    float CrouchingSpeed = 7.5f;
+    float SpeedMultiplier = 0.75f;
+};
+
+struct MovementSettings {
+    bool AllowMouseMove = true;
+    bool AllowMovement = true;
+
+    float Speed = 3.5f;
+    /// The share of the way to the wanted speed that is covered in a second.
+    Clamped<0.0001f, 1000.0f> Acceleration = 8;
+    Clamped<0.0001f, 1000.0f> Deceleration = 8;
+    /// The share of the speed that is left, by the slope as a share of the steepest that can be walked.
+    Curve SlopeSpeedMultiplierCurve{{{0.5f, 1}, {1, 0}}};
+
+    bool AirControl = true;
+    Clamped<0.0f, 1000.0f> AirAccelerate = 10;
+    bool SmartStrafing = true;
+    bool VerticalStrafing = true;
+    bool HorizontalStrafing = true;
+    float StrafingSpeed = 1;
+
+    JumpSettings Jump;
+    SprintSettings Sprint;
+    CrouchSettings Crouch;
+};
+
+struct FootstepSettings {
+    /// Without one the player makes no sound.
+    std::shared_ptr<const FootstepAsset> Asset;
+    bool Is3D = true;
+    Clamped<0.0f, 1.0f> GlobalVolume = 1;
+    /// In metres; 0 or less leaves a sound its own range.
+    float Range = -1;
+};
+
+} // namespace Pacewright
