@@ -17,6 +17,8 @@ class Scene {
 public:
     explicit Scene(Runtime& owner) : runtime(owner) {}
 
+    Runtime& GetRuntime() const { return runtime; }
+
     /// An empty object without a parent.
     GameObject& Create(std::string name, const Transform& pose = {});
 

@@ -1,0 +1,79 @@
+#pragma once
+
+#include "engine/graphics/mesh.h"
+#include "engine/graphics/roster.h"
+
+class LightField;
+
+/// A light that never changes. It is baked, so any number costs nothing.
+struct Lamp {
+    Vec3 position;
+    Color color{1, 0.82f, 0.6f, 1};
+    /// 1 is a table lamp or a porch light, 2 a bright ceiling lamp, 12 a street lamp.
+    float intensity = 1;
+    /// Nothing is lit beyond it: 7 for a room, 16 for a street lamp.
+    float range = 7;
+    /// Zero shines all round.
+    Vec3 direction;
+    /// Across the cone about `direction`, whose edge is soft.
+    float coneAngle = 130;
+    /// How strongly it lights the fog: 1 for a street lamp, 0.4 for a porch light, 0 indoors.
+    float halo = 0;
+};
+
+/// Everything of a scene that stands still, as it is handed to `BakeScenery`. All of it is in world space.
+struct SceneryPlan {
+    struct Piece {
+        MeshPtr mesh;
+        Transform pose;
+        /// It is not drawn from further off. 0 works it out from its size: about 12 m for a mug, 60 for a sofa.
+        float viewDistance = 0;
+    };
+
+    /// Hand over one thing at a time (a mug, a wall, a tree), not a merged house, so that small things can be left out
+    /// at a distance. Do not subdivide: the baker does, where the light changes. Leave out faces that nobody can see.
+    std::vector<Piece> pieces;
+    std::vector<Lamp> lamps;
+
+    /// Walls, floors, ceilings and roofs, as unit cubes about the origin placed by these poses (the scale is the size).
+    /// No light passes them, and what they hide is not drawn, so they must be no larger than what is seen of them.
+    /// Leave doorways and windows open. Faces may lie on them.
+    std::vector<Transform> walls;
+    /// The same for furniture, cars, hedges and tree trunks. They only throw shade, and none on what lies inside them.
+    std::vector<Transform> shades;
+    /// The air of each room, from wall to wall and from floor to ceiling. A lamp's light bounces about its own room,
+    /// and fog and sky stay outside. A floor or a wall's face must not run on from one room into the next.
+    std::vector<Bounds> rooms;
+
+    Vec3 towardsMoon{-0.45f, 0.62f, 0.64f};
+};
+
+/// A plan with its light worked out, cut into chunks that are drawn or left out as one.
+///
+/// A triangle goes to the room that it faces, or else to a square of the outdoors, and there to the chunk for its
+/// piece's view distance. A chunk is left out when it is outside the view, too far off, lost in the fog or behind
+/// walls.
+struct BakedScenery {
+    struct Chunk {
+        Mesh mesh;
+        /// For each vertex: the lamps' light, linear, and in the fourth place how much of the sky's reaches it.
+        std::vector<Vec4> light;
+        Bounds bounds;
+        float viewDistance = 0;
+        bool isIndoors = false;
+    };
+
+    std::vector<Chunk> chunks;
+    /// For lighting what moves in the same way.
+    std::shared_ptr<const LightField> lightField;
+};
+
+using SceneryPtr = std::shared_ptr<const BakedScenery>;
+
+/// Shows baked scenery where it was planned, whatever its object's pose. The first that runs lights what moves.
+class Scenery final : public Rostered<Scenery> {
+public:
+    SceneryPtr baked;
+
+    explicit Scenery(SceneryPtr shown) : baked(std::move(shown)) {}
+};

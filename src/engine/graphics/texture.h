@@ -1,0 +1,71 @@
+#pragma once
+
+#include "engine/core/maths.h"
+
+#include <glm/gtc/type_precision.hpp>
+
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <span>
+#include <string>
+#include <vector>
+
+/// Red, green, blue and alpha as a screen shows them. Alpha is not multiplied in.
+using Pixel = glm::u8vec4;
+
+Pixel ToPixel(const Color& color);
+inline Color ToColor(const Pixel& pixel) {
+    return Color(pixel) / 255.0f;
+}
+
+/// A picture in memory. Its rows run from the bottom up: (0, 0) is the lower left corner, in pixels and in UV.
+///
+/// On a material it repeats, and is stretched to `Texture::WorldSize` square, so nothing is gained by a larger one.
+/// In the interface it is drawn at its own size. To fill one at run time, keep a pointer that is not const and `Edit`.
+class Texture {
+public:
+    static constexpr int WorldSize = 256;
+
+    enum class Filter : std::uint8_t { Smooth, Nearest };
+
+    std::string name;
+    /// Only the interface heeds it.
+    Filter filter = Filter::Smooth;
+
+    Texture(int columns, int rows, Pixel fill = Pixel(255));
+
+    /// `paint` is asked for the colour at the UV of each pixel's centre.
+    static std::shared_ptr<Texture> Painted(std::string name, int columns, int rows,
+                                            const std::function<Color(Vec2)>& paint);
+
+    int Width() const { return width; }
+    int Height() const { return height; }
+
+    std::span<const Pixel> Pixels() const { return pixels; }
+    Pixel At(int x, int y) const { return pixels[IndexOf(x, y)]; }
+    /// Between the four nearest pixels, repeating.
+    Color Sample(Vec2 uv) const;
+
+    /// What is written shows from the next picture on.
+    std::span<Pixel> Edit() {
+        ++revision;
+        return pixels;
+    }
+    void Set(int x, int y, Pixel pixel) { Edit()[IndexOf(x, y)] = pixel; }
+    /// Changes with every edit.
+    std::uint64_t Revision() const { return revision; }
+
+    /// False when the file cannot be written.
+    bool WritePng(const std::filesystem::path& path) const;
+
+private:
+    std::size_t IndexOf(int x, int y) const { return static_cast<std::size_t>(y) * width + x; }
+
+    int width;
+    int height;
+    std::vector<Pixel> pixels;
+    std::uint64_t revision = 0;
+};
+
+using TexturePtr = std::shared_ptr<const Texture>;
