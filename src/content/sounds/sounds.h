@@ -1,0 +1,154 @@
+#pragma once
+
+#include "engine/audio/ambience_player.h"
+#include "engine/audio/audio_clip.h"
+
+// Every clip is made at the level at which it belongs in the mix, so a source plays it at volume 1.
+
+namespace Content {
+
+/// What feet do on one surface: several takes of each.
+struct SurfaceSounds {
+    std::vector<ClipPtr> steps;
+    std::vector<ClipPtr> jumps;
+    std::vector<ClipPtr> landings;
+};
+
+struct DoorSounds {
+    ClipPtr open;
+    ClipPtr close;
+    ClipPtr locked;
+};
+
+/// Everything that is heard on the street and in its houses. Hold it through `Shared<Sounds>()`, on any thread.
+struct Sounds {
+    Sounds();
+
+    struct Footsteps {
+        SurfaceSounds wood;
+        SurfaceSounds carpet;
+        SurfaceSounds tile;
+        SurfaceSounds concrete;
+        SurfaceSounds grass;
+        SurfaceSounds dirt;
+        /// The ladder's rungs, and the roundabout.
+        SurfaceSounds metal;
+    } footsteps;
+
+    struct Doors {
+        DoorSounds room;
+        DoorSounds entrance;
+        /// Wardrobes too.
+        DoorSounds cupboard;
+        DoorSounds drawer;
+        DoorSounds sliding;
+        /// Lockers, gates and the garage.
+        DoorSounds metal;
+        DoorSounds microwave;
+    } doors;
+
+    struct Night {
+        ClipPtr turnOn;
+        ClipPtr start;
+        ClipPtr popup;
+    } night;
+
+    struct Stalker {
+        ClipPtr chaseStart;
+        ClipPtr chaseLoop;
+        /// The death panel comes when it ends.
+        ClipPtr jumpscare;
+        /// For a moment in which he is seen and then is not.
+        ClipPtr glimpse;
+        /// Twenty seconds of something coming nearer.
+        ClipPtr dread;
+    } stalker;
+
+    struct Neighbours {
+        std::vector<ClipPtr> knocks;
+        /// Somebody is suddenly at the door.
+        ClipPtr answer;
+    } neighbours;
+
+    struct Keypad {
+        ClipPtr granted;
+        ClipPtr wrong;
+    } keypad;
+
+    struct Fireplace {
+        ClipPtr ignite;
+        ClipPtr burningLoop;
+    } fireplace;
+
+    struct Pool {
+        ClipPtr cleaning;
+        ClipPtr cleaned;
+    } pool;
+
+    struct Tv {
+        ClipPtr staticLoop;
+        ClipPtr fix;
+        ClipPtr workingLoop;
+    } tv;
+
+    struct Toilet {
+        ClipPtr scrubLoop;
+        ClipPtr flush;
+        ClipPtr complete;
+    } toilet;
+
+    struct Microwave {
+        /// Its length is the cooking time.
+        ClipPtr cooking;
+        ClipPtr done;
+        ClipPtr popcornLoop;
+        ClipPtr sparksLoop;
+        ClipPtr explosion;
+        ClipPtr bigExplosion;
+    } microwave;
+
+    struct Trash {
+        ClipPtr deposit;
+    } trash;
+
+    struct Mail {
+        ClipPtr pickup;
+        ClipPtr place;
+        ClipPtr complete;
+    } mail;
+
+    struct Laundry {
+        ClipPtr pickup;
+        ClipPtr start;
+        ClipPtr runningLoop;
+        ClipPtr complete;
+    } laundry;
+
+    struct Shower {
+        ClipPtr running;
+    } shower;
+
+    /// Things that sound all night, each from its own place.
+    struct Fixtures {
+        ClipPtr clockLoop;
+        ClipPtr fridgeLoop;
+        ClipPtr lampLoop;
+    } fixtures;
+
+    struct Ambience {
+        AmbiencePtr inside;
+        AmbiencePtr outside;
+    } ambience;
+};
+
+/// The few sounds of the boot screen and the menu. Hold it through `Shared<MenuSounds>()`.
+struct MenuSounds {
+    MenuSounds();
+
+    /// A cassette is drawn into the recorder and starts to play.
+    ClipPtr tapeIn;
+    ClipPtr themeLoop;
+    ClipPtr click;
+};
+
+} // namespace Content

@@ -1,0 +1,57 @@
+#include "engine/audio/audio_mixer.h"
+
+#include "engine/audio/audio_source.h"
+
+namespace {
+
+constexpr float LowestPitch = 0.01f;
+
+/// Takes over what the voice's source says in this frame.
+void Follow(Voice& voice, const Transform& listener) {
+    const AudioSource& source = *voice.source;
+    const Vec3 offset = listener.InverseDirection(source.Object().Position() - listener.position);
+    voice.loops = source.loop && !voice.isOneShot;
+    voice.gain = source.GainAt(Length(offset)) * voice.volumeScale;
+    voice.pitch = std::max(source.pitch, LowestPitch);
+    voice.offset = offset * Clamp01(source.spatialBlend);
+}
+
+void Advance(Voice& voice, float delta) {
+    const double length = voice.clip->Length();
+    if (voice.position >= length && voice.loops && length > 0) {
+        voice.position = std::fmod(voice.position, length);
+    } else if (voice.position >= length) {
+        voice.state = Voice::State::Finished;
+    }
+    voice.position += delta * voice.pitch;
+}
+
+} // namespace
+
+AudioMixer::AudioMixer(Runtime& owner) : runtime(owner) {
+    runtime.On(Phase::Present).Add(*this, &AudioMixer::Mix);
+}
+
+void AudioMixer::Start(Voice voice) {
+    voice.id = ++lastId;
+    voices.push_back(voice);
+    started.Raise(*voice.source, *voice.clip);
+}
+
+Transform AudioMixer::Listener() const {
+    return {};
+}
+
+void AudioMixer::Mix() {
+    const Transform listener = Listener();
+    for (Voice& voice : voices) {
+        if (!voice.source) {
+            voice.state = Voice::State::Stopped;
+        } else if (voice.state == Voice::State::Playing) {
+            Follow(voice, listener);
+            Advance(voice, runtime.GetClock().UnscaledDelta());
+        }
+    }
+    mixed.Raise(voices);
+    std::erase_if(voices, std::mem_fn(&Voice::IsOver));
+}
