@@ -7,7 +7,7 @@ constexpr int FewestSteps = 12;
 
 } // namespace
 
-Transform Blend(const Transform& from, const Transform& to, float t) {
+Transform Mix(const Transform& from, const Transform& to, float t) {
     return {glm::mix(from.position, to.position, t), glm::slerp(from.rotation, to.rotation, t),
             glm::mix(from.scale, to.scale, t)};
 }
@@ -18,7 +18,7 @@ Transform AnimationClip::Track::At(float progress) const {
     if (before + 1 >= frames.size()) {
         return frames.back();
     }
-    return Blend(frames[before], frames[before + 1], place - static_cast<float>(before));
+    return Mix(frames[before], frames[before + 1], place - static_cast<float>(before));
 }
 
 AnimationClip& AnimationClip::Record(std::string target, const std::function<Transform(float)>& poseAt) {
@@ -36,6 +36,6 @@ AnimationClip& AnimationClip::Record(std::string target, const std::function<Tra
 AnimationClip AnimationClip::Between(const Transform& from, const Transform& to, float seconds, Ease ease,
                                      std::string target) {
     AnimationClip clip{.seconds = seconds};
-    clip.Record(std::move(target), [&](float progress) { return Blend(from, to, Eased(ease, progress)); });
+    clip.Record(std::move(target), [&](float progress) { return Mix(from, to, Eased(ease, progress)); });
     return clip;
 }

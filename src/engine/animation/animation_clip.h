@@ -33,4 +33,4 @@ struct AnimationClip {
 };
 
 /// The pose `t` of the way from one to the other.
-Transform Blend(const Transform& from, const Transform& to, float t);
+Transform Mix(const Transform& from, const Transform& to, float t);
