@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/ui/control.h"
+#include "engine/ui/graphic.h"
+
+/// How a button tints its target graphic.
+struct ButtonColors {
+    Color normal = Colors::White;
+    Color highlighted = Colors::White;
+    Color pressed{0.7f, 0.7f, 0.7f, 1};
+    Color disabled{0.5f, 0.5f, 0.5f, 1};
+    /// Brightens all four, up to white.
+    float multiplier = 1;
+};
+
+/// Is clicked when a finger that came down on it lifts on it.
+class Button final : public Control {
+public:
+    Ref<Graphic> targetGraphic;
+    /// Shown only while the button is pointed at or held.
+    Ref<GameObject> highlight;
+    Event<> clicked;
+
+    bool IsInteractable() const { return isInteractable; }
+    void SetIsInteractable(bool interactable);
+    const ButtonColors& GetColors() const { return colors; }
+    void SetColors(const ButtonColors& block);
+
+private:
+    void OnEnable() override { ShowState(); }
+    void OnPress(const Grip& /*grip*/) override { ShowState(); }
+    void OnRelease(Release release) override;
+    void OnHoverChange() override { ShowState(); }
+    void ShowState();
+    Color StateColor() const;
+
+    ButtonColors colors;
+    bool isInteractable = true;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/ui/graphic.h"
+#include "engine/ui/text_style.h"
+
+struct TextLayout;
+
+/// UTF-8 text in any mix of directions. `<color=#RRGGBB>`, `<color=#RRGGBBAA>` or a plain name such as `<color=red>`
+/// colours it up to the next `</color>`.
+class Text final : public Graphic {
+public:
+    TextStyle style;
+    /// The words have changed.
+    Event<Text&> changed;
+
+    Text();
+    ~Text() override;
+
+    const std::string& GetText() const { return text; }
+    /// Costs nothing when the words are the same.
+    void SetText(std::string_view words);
+
+    /// Even at its smallest size it is wider or higher than its rectangle.
+    bool Overflows();
+
+private:
+    void Paint(QuadWriter& quads) override;
+    const TextLayout& LayoutIn(const Vec2& box);
+
+    std::string text;
+    /// Made when it is first needed, so a text that nobody sees is never shaped.
+    std::unique_ptr<TextLayout> layout;
+};
+
+/// Does nothing without a label.
+inline void SetText(Text* label, std::string_view words) {
+    if (label) {
+        label->SetText(words);
+    }
+}
