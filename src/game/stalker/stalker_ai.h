@@ -1,7 +1,7 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
-#include "engine/physics/contact_listener.h"
+#include "engine/physics/collider.h"
 #include "engine/scene/component.h"
 
 #include <optional>
@@ -141,7 +141,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
-    void OnCollisionEnter(const Collision& collision) override;
+    void OnCollisionEnter(Collider& other) override;
 
     void ResolvePlayer();
     bool IsNightPlaying() const;
@@ -152,12 +152,13 @@ private:
 
     bool IsAgentActive() const;
     bool IsAgentUsable() const;
-    bool TrySetAgentStopped(bool stopped);
-    bool TryResetAgentPath();
-    bool TryZeroAgentVelocity();
+    void TrySetAgentStopped(bool stopped);
+    void TryResetAgentPath();
+    void TryZeroAgentVelocity();
     bool TryWarpAgent(const Vec3& position);
-    /// By a warp if he can, which is when it returns true.
-    bool PlaceAt(const Vec3& position);
+    std::optional<Vec3> SampleNavMesh(const Vec3& position, float radius) const;
+    /// By a warp if he can.
+    void PlaceAt(const Vec3& position);
 
     void ScheduleNextTeleport();
     void TryScheduleStalkTeleport();
@@ -190,6 +191,7 @@ private:
     void UpdateStuckDetection();
     bool IsTravelling() const;
     bool IsStuckAfterMoving(float moved);
+    bool TryWarpOntoMesh(const Vec3& near, float radius);
     void TryReattachToNavMesh();
     void RecoverChasePath();
     bool TryTeleportToCloserNode();
