@@ -22,9 +22,8 @@ struct SkyMaterial {
     Color light{0.33f, 0.42f, 0.56f, 1};
 };
 
-/// The air and the sky of the present scene. A service of the runtime; every scene starts with these values.
-class Environment {
-public:
+/// The air and the sky. Every scene starts with these values.
+struct Atmosphere {
     bool fog = true;
     /// Brighter than unlit things, so that they stand against it.
     Color fogColor{0.135f, 0.185f, 0.235f, 1};
@@ -32,7 +31,11 @@ public:
     float fogDensity = 0.03f;
     /// Black without one.
     std::shared_ptr<SkyMaterial> sky = std::make_shared<SkyMaterial>();
+};
 
+/// The present scene's atmosphere. A service of the runtime.
+class Environment : public Atmosphere {
+public:
     explicit Environment(Runtime& runtime);
 
     /// Makes the light that falls from the sky follow the sky's exposure. A black sky leaves enough to see by.

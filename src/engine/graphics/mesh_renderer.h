@@ -48,5 +48,8 @@ public:
     void Deform(std::vector<Vertex>& vertices) const;
 
 private:
+    void ApplyBlendShapes(std::span<Vertex> vertices) const;
+    void ApplyBones(std::span<Vertex> vertices) const;
+
     std::vector<float> weights;
 };
