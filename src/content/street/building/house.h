@@ -1,0 +1,45 @@
+#pragma once
+
+#include "content/street/building/roof.h"
+#include "content/street/building/room.h"
+
+namespace Content {
+
+/// A house that is being laid out: add its rooms, cut their doors and windows, and `Raise` it.
+class House {
+public:
+    /// `at` may turn by quarters only.
+    House(Site& ground, const Transform& at, const Facade& facade) : site(ground), pose(at), plan{facade} {}
+
+    Room AddRoom(const Area& area, const Decor& decor, int storey = 0);
+    /// A part that is only seen from outside.
+    Room AddClosedPart(const Area& area, int storey);
+    void AddRoof(const RoofPlan& roof);
+    /// A front door in the south wall of `hall`, with a porch and its light. Returns the pose of the door.
+    template <class Slot>
+    Transform AddEntrance(const Room& hall, float along, const Finish& paint, const Vec2& porch,
+                          Slot StreetProps::*slot) {
+        const Transform door = hall.Doorway(Wall::South, along);
+        site.Put(FrontDoor(paint, Room::HingeAt(Wall::South, along)), door, slot);
+        AddPorch(hall.Outside(Wall::South, along), porch);
+        return door;
+    }
+    /// A door that stays shut in the south wall of `garage`.
+    void AddGarageDoor(const Room& garage, float width, const Finish& paint);
+
+    /// A pose in the world from a point in the house's space.
+    Transform At(const Vec3& point, float yaw = 0) const { return Shifted(pose, point, yaw); }
+
+    /// Builds the walls, floors and ceilings.
+    void Raise();
+
+private:
+    void AddPorch(const Transform& place, const Vec2& size);
+    void AddAir(const RoomPlan& room);
+
+    Site& site;
+    Transform pose;
+    FloorPlan plan;
+};
+
+} // namespace Content

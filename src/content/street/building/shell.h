@@ -1,0 +1,16 @@
+#pragma once
+
+#include "content/street/building/floor_plan.h"
+
+namespace Content {
+
+/// What is seen of a room from within: its walls, skirting, floor and ceiling.
+Model Lining(const FloorPlan& plan, const RoomPlan& room);
+
+/// What is seen of the walls from outside.
+Model Cladding(const FloorPlan& plan);
+
+/// The solids of all walls, floors and ceilings, and nothing to see.
+Model Carcass(const FloorPlan& plan);
+
+} // namespace Content
