@@ -50,6 +50,7 @@ enum class Surface : std::uint8_t {
     // See-through, and drawn from both sides.
     Glass,
     Water,
+    // Stagnant water, which hides what is under it.
     Scum,
     // Plants. All but the bark and the hedge are cut out and drawn from both sides.
     Bark,
@@ -58,8 +59,8 @@ enum class Surface : std::uint8_t {
     Needles,
     Twigs,
     Weeds,
-    // Other cut-outs.
-    Pickets,
+    // Other things with holes in them. All are pale.
+    ChainLink,
     Lace,
     Cobweb,
     Stain,
@@ -70,6 +71,7 @@ enum class Surface : std::uint8_t {
     Papers,
     Labels,
     Dials,
+    Signs,
     Books,
     Lasagne,
     Static,
@@ -99,7 +101,7 @@ constexpr Vec3 Rgb(std::uint32_t hex) {
 struct Finish {
     Surface surface = Surface::Paint;
     Vec3 tint{1, 1, 1};
-    /// Light of its own: 1 for a lit window, 4 or so for a bare bulb.
+    /// Light of its own: 1 for a screen, 2 for a lit window or a lampshade, 8 for a bulb.
     float glow = 0;
 
     constexpr Finish() = default;

@@ -1,5 +1,7 @@
 #include "content/street/kit/model.h"
 
+#include "content/materials/materials.h"
+
 namespace Content {
 namespace {
 
@@ -41,6 +43,7 @@ Model& Model::Add(const Model& other, const Transform& pose) {
     }
     for (Lamp lamp : other.lamps) {
         lamp.position = pose.Point(lamp.position);
+        lamp.direction = pose.Direction(lamp.direction);
         lamps.push_back(lamp);
     }
     return *this;
@@ -69,6 +72,21 @@ std::size_t Model::TriangleCount() const {
         count += piece.shape.indices.size() / 3;
     }
     return count;
+}
+
+Mesh Model::ToMesh(const Materials& materials) const {
+    Mesh mesh;
+    for (const auto& [finish, shape] : pieces) {
+        const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
+        for (const Shape::Corner& corner : shape.corners) {
+            mesh.vertices.push_back({corner.position, corner.normal, corner.uv, {finish.tint, 1}});
+        }
+        SubMesh& subMesh = mesh.SubMeshFor(materials.Of(finish.surface, finish.glow));
+        for (const std::uint32_t index : shape.indices) {
+            subMesh.indices.push_back(first + index);
+        }
+    }
+    return mesh;
 }
 
 } // namespace Content

@@ -2,8 +2,11 @@
 
 #include "content/materials/finishes.h"
 #include "content/street/kit/shape.h"
+#include "engine/graphics/scenery.h"
 
 namespace Content {
+
+class Materials;
 
 /// What a solid box stops.
 enum class Blocks : std::uint8_t {
@@ -27,19 +30,6 @@ struct Solid {
 
     bool StopsBodies() const { return blocks != Blocks::Light; }
     bool StopsLight() const { return blocks != Blocks::Bodies; }
-};
-
-/// A light that never changes, and so is baked.
-struct Lamp {
-    Vec3 position;
-    Vec3 colour = Rgb(0xffc890);
-    /// About 1 for a table lamp.
-    float intensity = 1;
-    float range = 6;
-    /// The whole width of its beam, which points straight down; 360 shines all round.
-    float spread = 360;
-    /// It shows as a glow in the fog.
-    bool hasHalo = false;
 };
 
 /// Something modelled: plain data that any thread may make.
@@ -73,6 +63,9 @@ struct Model {
     /// Of the pieces.
     Bounds Extent() const;
     std::size_t TriangleCount() const;
+
+    /// The pieces, with their tints in the vertices.
+    Mesh ToMesh(const Materials& materials) const;
 };
 
 } // namespace Content

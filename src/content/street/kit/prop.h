@@ -8,8 +8,6 @@ class MeshRenderer;
 
 namespace Content {
 
-class Materials;
-
 /// Somewhere the player can aim at and use.
 struct UseSpot {
     /// On the interaction layer, with the collider. The game's component goes here.
