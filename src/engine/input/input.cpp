@@ -129,10 +129,6 @@ void Input::LetGoOfKey(Key key) {
     }
 }
 
-void Input::AddLookDrag(const Vec2& pixels) {
-    look += Vec2(pixels.x, -pixels.y) * (LookPerScreenHeight / screenSize.y);
-}
-
 void Input::BeginFrame() {
     for (KeyState& state : keys) {
         state.wasPressed = state.wasReleased = false;

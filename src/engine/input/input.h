@@ -41,8 +41,6 @@ public:
 
     // What happens
 
-    /// 1280x720 until it is set. The interface is laid out to it.
-    void SetScreenSize(const Vec2& pixels) { screenSize = glm::max(pixels, Vec2(1)); }
     /// A key that is down already is not pressed again.
     void PressKey(Key key);
     void ReleaseKey(Key key);
@@ -80,7 +78,6 @@ public:
     /// The touch controls show while this holds.
     bool LastInputWasTouch() const { return lastInputWasTouch; }
     void SetLastInputWasTouch(bool touch) { lastInputWasTouch = touch; }
-    Vec2 ScreenSize() const { return screenSize; }
 
     /// What the game wishes: a locked cursor is hidden, and its mouse turns the view. A new scene finds it free.
     bool IsCursorLocked() const { return isCursorLocked; }
@@ -100,7 +97,8 @@ public:
     void LetGoOfKey(Key key);
     /// To the right and forward, no longer than 1. It stays until it is set again.
     void SetStick(const Vec2& tilt) { stick = tilt; }
-    void AddLookDrag(const Vec2& pixels);
+    /// To the right and up, in heights of the screen.
+    void AddLookDrag(const Vec2& drag) { look += drag * LookPerScreenHeight; }
     void SetKeyFilter(KeyFilter filter) { keyFilter = filter; }
 
 private:
@@ -143,7 +141,6 @@ private:
     std::vector<PointerEvent> pointerEvents;
     std::array<KeyState, static_cast<std::size_t>(Key::Count)> keys;
 
-    Vec2 screenSize{1280, 720};
     std::optional<Vec2> mousePixel;
     Vec2 stick;
     Vec2 smoothedWalk;

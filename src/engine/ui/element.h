@@ -19,6 +19,7 @@ struct ScreenPlace {
 
     Vec2 ToPixel(const Vec2& point) const { return origin + right * point.x + up * point.y; }
     Vec2 FromPixel(const Vec2& pixel) const;
+    bool Covers(const Vec2& pixel) const { return clip.Contains(pixel) && area.Contains(FromPixel(pixel)); }
     /// The pixels around `area`.
     Rect Bounds() const;
     /// The place of a child, before its own elements have had their say.

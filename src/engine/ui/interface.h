@@ -1,12 +1,13 @@
 #pragma once
 
+#include "engine/graphics/display.h"
 #include "engine/ui/draw_list.h"
 #include "engine/ui/pointer_router.h"
 
 class Canvas;
 class GridLayout;
 
-/// Everything that lies over the picture: it lays the canvases out to `Input::ScreenSize`, hands the fingers to their
+/// Everything that lies over the picture: it lays the canvases out to the display's size, hands the fingers to their
 /// controls, and says what to draw.
 class Interface final : public Referent {
 public:
@@ -17,7 +18,7 @@ public:
 
     float PixelsPerUnit() const;
     /// The whole screen, in interface units.
-    Vec2 Size() const { return input.ScreenSize() / PixelsPerUnit(); }
+    Vec2 Size() const { return Vec2(display.size) / PixelsPerUnit(); }
     ScreenPlace PlaceOf(const GameObject& object) const;
 
     /// The interface as it is now. Good until the next call.
@@ -32,17 +33,22 @@ private:
     friend class Canvas;
     friend class GridLayout;
 
+    ScreenPlace WholeScreen() const;
     void TakeInput();
+    void FilterKeys();
     void FindTargets();
     void ArrangeLists();
     template <class Visit> void WalkCanvases(const Visit& visit);
     template <class Visit> void Walk(const GameObject& object, const ScreenPlace& place, const Visit& visit);
     static bool ApplyElements(const GameObject& object, ScreenPlace& place);
 
+    Runtime& runtime;
     Input& input;
+    const Display& display;
     std::vector<Canvas*> canvases;
     std::vector<GridLayout*> lists;
     TouchTargets targets;
     PointerRouter router;
     DrawList drawList;
+    float drawnPixelsPerUnit = 0;
 };

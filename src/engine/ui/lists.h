@@ -30,6 +30,8 @@ public:
     /// Brings a descendant of `content` as near to the middle as it can come.
     void Reveal(const GameObject& item);
     void TurnWheel(float notches);
+    /// It is still moving fast from a fling, so a finger only stops it.
+    bool IsCoasting() const;
 
 private:
     void OnPress(const Grip& grip) override;

@@ -9,7 +9,6 @@ public:
     /// The topmost control at `pixel`.
     static const TouchTargets::Target* TargetAt(const TouchTargets& targets, const Vec2& pixel);
 
-    bool IsIdle() const { return holds.empty() && !hovered; }
     /// Takes the fingers away from controls that are no longer among `targets`.
     void DropUnreachable(const TouchTargets& targets);
     void Route(const PointerEvent& event, const TouchTargets& targets);
@@ -26,6 +25,7 @@ private:
     static Grip GripOf(const Hold& hold, const Vec2& pixel);
     static void Drag(Hold& hold, const Vec2& pixel, const TouchTargets& targets);
     static void HandToScrollView(Hold& hold, const TouchTargets& targets);
+    void Continue(const PointerEvent& event, const TouchTargets& targets);
     void Begin(const PointerEvent& event, const TouchTargets& targets);
 
     std::vector<Hold> holds;

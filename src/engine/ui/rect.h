@@ -16,6 +16,9 @@ struct Rect {
     bool Contains(const Vec2& point) const {
         return point.x >= min.x && point.y >= min.y && point.x < max.x && point.y < max.y;
     }
+    bool Touches(const Rect& other) const {
+        return min.x <= other.max.x && min.y <= other.max.y && max.x >= other.min.x && max.y >= other.min.y;
+    }
     Rect Overlap(const Rect& other) const { return {glm::max(min, other.min), glm::min(max, other.max)}; }
 
     bool operator==(const Rect&) const = default;
