@@ -3,6 +3,8 @@
 #include "engine/physics/collision_mesh.h"
 #include "engine/physics/shape.h"
 
+#include <span>
+
 /// What can be walked on or into, in world space. Leave out doors and whatever else moves.
 class NavGeometry {
 public:

@@ -61,6 +61,9 @@ private:
         float groundHeight = 0;
     };
 
+    Capsule CapsuleAt(const Vec3& position) const;
+    void RaiseHits();
+
     CollisionFlags flags;
     Vec3 velocity;
     Footing footing;

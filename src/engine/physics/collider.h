@@ -6,7 +6,19 @@
 #include "engine/scene/component.h"
 
 class RigidBody;
-struct ColliderRecord;
+struct btDbvtNode;
+
+/// What the engine knows of a running collider. `ColliderIndex` keeps it up to date.
+struct ColliderRecord {
+    Shape shape;
+    Bounds bounds;
+    RigidBody* body = nullptr;
+    btDbvtNode* leaf = nullptr;
+    bool isCharacter = false;
+    bool isMover = false;
+    bool hasListener = false;
+    bool isStale = false;
+};
 
 /// The room that an object takes up. It follows its object's pose and scale, and an object may have any number.
 class Collider : public Component {
@@ -14,7 +26,7 @@ public:
     /// Not solid and not seen by casts: it only tells `ContactListener`s what is inside it.
     bool isTrigger = false;
 
-    /// The body on this object or its nearest parent that has one.
+    /// The running body on this object or its nearest parent that has one.
     RigidBody* AttachedBody() const;
     Bounds WorldBounds() const { return BoundsOf(WorldShape()); }
     virtual Shape WorldShape() const = 0;
@@ -27,9 +39,9 @@ private:
 
     void OnEnable() final;
     void OnDisable() final;
-    void OnMove() final { Reshape(); }
+    void OnMove() final;
 
-    ColliderRecord* record = nullptr;
+    ColliderRecord record;
 };
 
 class BoxCollider final : public Collider {

@@ -3,12 +3,12 @@
 #include "engine/core/bounds.h"
 
 #include <array>
+#include <functional>
 #include <memory>
-#include <span>
 #include <vector>
 
-class Mesh;
 class btBvhTriangleMeshShape;
+struct Mesh;
 
 using Triangle = std::array<Vec3, 3>;
 
@@ -29,8 +29,8 @@ public:
 
     int TriangleCount() const { return static_cast<int>(corners.size() / 3); }
     Triangle TriangleAt(int index) const;
-    /// Replaces `found` with the triangles that `box` may meet as it moves by `motion`.
-    void FindTriangles(const Bounds& box, const Vec3& motion, std::vector<int>& found) const;
+    /// Gives `visit` the index of each triangle that `box` may meet as it moves by `motion`.
+    void FindTriangles(const Bounds& box, const Vec3& motion, const std::function<void(int)>& visit) const;
 
     /// For the simulation. Null without triangles.
     btBvhTriangleMeshShape* NativeShape() const;

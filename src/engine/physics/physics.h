@@ -53,9 +53,11 @@ public:
     LayerMask CollisionMaskOf(int layer) const { return ~ignoredLayers.at(layer); }
 
 private:
-    friend class CharacterMove;
+    friend class CharacterController;
     friend class Collider;
     friend class RigidBody;
+
+    void Step();
 
     std::array<LayerMask, LayerCount> ignoredLayers{};
     std::unique_ptr<ColliderIndex> index;

@@ -44,6 +44,7 @@ private:
     void OnMove() override;
 
     Transform PoseNow() const { return wasPlaced ? Object().Pose() : stepped; }
+    Vec3 FromCentreOfMass(const Vec3& worldPoint) const;
 
     Transform stepped;
     Vec3 localCentreOfMass;

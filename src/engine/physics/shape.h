@@ -2,6 +2,7 @@
 
 #include "engine/core/bounds.h"
 
+#include <array>
 #include <variant>
 
 class CollisionMesh;
@@ -14,6 +15,12 @@ struct Capsule {
     Vec3 to;
     float radius = 0;
 
+    /// Along `axis`, a unit vector. `height` is from tip to tip.
+    static Capsule Around(const Vec3& centre, const Vec3& axis, float radius, float height) {
+        const Vec3 half = axis * std::max(height / 2 - radius, 0.0f);
+        return {centre - half, centre + half, radius};
+    }
+
     Capsule Shifted(const Vec3& offset) const { return {from + offset, to + offset, radius}; }
 };
 
@@ -21,6 +28,12 @@ struct OrientedBox {
     Vec3 centre;
     glm::mat3 axes{1};
     Vec3 halfSize;
+
+    /// A box that is measured from `pose`.
+    static OrientedBox Of(const Transform& pose, const Vec3& centre, const Vec3& size, const Quat& rotation = {});
+
+    /// Bit 0 of a corner's index is set on the +X side, bit 1 on the +Y side and bit 2 on the +Z side.
+    std::array<Vec3, 8> Corners() const;
 };
 
 struct PlacedMesh {
