@@ -1,6 +1,7 @@
 #include "engine/audio/audio_mixer.h"
 
 #include "engine/audio/audio_source.h"
+#include "engine/graphics/camera.h"
 
 namespace {
 
@@ -39,7 +40,8 @@ void AudioMixer::Start(Voice voice) {
 }
 
 Transform AudioMixer::Listener() const {
-    return {};
+    const Camera* camera = Camera::Shown(runtime.GetScene());
+    return camera ? camera->Object().Pose() : Transform{};
 }
 
 void AudioMixer::Mix() {

@@ -31,21 +31,31 @@ private:
     void SdkInitializationFailedEvent(AdError error) const;
     void ImpressionDataReadyEvent(const std::optional<AdImpression>& impression) const;
     void EnableAds();
-    void ListenToRewardedAd();
-    void ListenToBannerAd();
+    void ListenTo(RewardedAd& ad);
+    void ListenTo(BannerAd& ad);
+    void OnlyLog(Event<AdInfo>& event, std::string_view what);
     void LoadAllAds();
     void LoadRewardedAd();
 
     Sequence ShowSequence();
-    Sequence AdDisplaySoftTimeout(float seconds);
-    Sequence RetryAfterDelay(float delay);
+    static Sequence AdDisplaySoftTimeout(Callback<> onTimeout, float seconds);
+    Sequence RetryAfterDelay(Callback<> action, float delay) const;
 
+    void OnDisplayTimeout();
     void OnRewardedLoaded(AdInfo info);
     void OnRewardedLoadFailed(AdError error);
     void OnRewardedDisplayed(AdInfo info);
     void OnRewardedDisplayFailed(AdInfo info, AdError error);
     void OnRewarded(AdInfo info, AdReward reward);
     void OnRewardedClosed(AdInfo info);
+    void OnBannerLoadFailed(AdError error) const;
+    void OnBannerDisplayFailed(AdInfo info, AdError error) const;
+
+    template <class... Args> void Subscribe(Event<Args...>& event, auto handler) {
+        if (subscriptions) {
+            event.Add(*subscriptions, std::bind_front(handler, this));
+        }
+    }
 
     template <class... Args> void Debug(fmt::format_string<Args...> format, Args&&... args) const {
         if (debugLogging) {

@@ -3,10 +3,11 @@
 #include "engine/scene/singleton.h"
 #include "game/night/difficulty.h"
 #include "services/analytics.h"
-
-struct Failure;
+#include "services/failures.h"
 
 namespace Hollenby {
+
+struct PendingEvent;
 
 /// Reports what happens in the game to the analytics and crash-reporting services.
 ///
@@ -15,7 +16,6 @@ namespace Hollenby {
 class FirebaseTelemetry final : public Singleton<FirebaseTelemetry> {
 public:
     static constexpr std::size_t MaxQueuedEvents = 96;
-    static constexpr std::size_t MaxStringParameterLength = 100;
 
     bool analyticsCollectionEnabled = true;
     /// Also the switch of crash keys, breadcrumbs and the error hooks.
@@ -94,13 +94,6 @@ public:
     static float GetNightProgress01();
 
 private:
-    struct PendingEvent {
-        std::string name;
-        std::vector<AnalyticsParameter> parameters;
-    };
-
-    struct State;
-
     void OnCreate() override;
     void OnDestroy() override;
     void OnApplicationPause(bool paused) override;
@@ -114,18 +107,18 @@ private:
     static void HandleSceneLoaded(const std::string& name);
     void HandleEngineLogMessage(const LogEntry& entry) const;
     void HandleUnhandledException(const Failure& failure) const;
-    void HandleUnobservedTaskException(const Failure& failure) const;
+    void HandleUnobservedTaskException(const std::exception_ptr& exception) const;
     /// On any thread.
     void ReportFailure(std::string_view breadcrumb, std::string_view message, std::string_view stackTrace) const;
 
-    static State& Shared();
-    static void Disable(std::string_view reason, std::string_view detail);
     static void QueueEvent(PendingEvent event);
     static void SendEvent(const PendingEvent& event);
     static void FlushPendingEvents();
     static void ApplySessionContext();
+    static void ApplyGameContextToAnalytics();
     static void ApplyGameContextToCrashlytics();
 
+    std::optional<FailureWatch> failureWatch;
     bool loggedPauseForCurrentNight = false;
     double appStartRealtime = 0;
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+class Runtime;
+
+/// Puts our own provider behind each outside service that nobody has provided yet: analytics, crash reports and ads.
+void UseLocalProviders(Runtime& runtime);
