@@ -2,6 +2,8 @@
 
 #include "engine/core/maths.h"
 
+#include <utility>
+
 namespace {
 
 /// A filter follows its contour in steps of this many samples.
