@@ -15,6 +15,9 @@ inline constexpr std::string_view OnConversationCancelled = "OnConversationCance
 /// The same words in each language, by the language's code.
 using Translations = std::map<std::string, std::string, std::less<>>;
 
+/// Every line has this one, and it stands in for any other that is missing.
+inline constexpr std::string_view DialogueFallbackLanguage = "en";
+
 struct DialogueLine {
     Translations speaker;
     Translations text;
@@ -22,7 +25,11 @@ struct DialogueLine {
 
 using Conversations = std::map<std::string, std::vector<DialogueLine>, std::less<>>;
 
-/// Reads the text of a `dialogue.json`. A broken conversation is left out, with an error that names it.
+/// Reads the text of a `dialogue.json`:
+///
+///     {"speakers": {"ada": {"en": "Ada", …}}, "conversations": {"Title": [{"speaker": "ada", "en": "Hello.", …}]}}
+///
+/// A broken conversation is left out, with an error that names it.
 Conversations ParseConversations(std::string_view json);
 
 /// Runs the conversations of `data/dialogue.json`, one at a time: `Service<Dialogue>()`.

@@ -21,6 +21,12 @@ void GameObject::SendMessage(std::string_view message, GameObject* argument) {
     }
 }
 
+void GameObject::SendMessageEvenIfInactive(std::string_view message, GameObject* argument) {
+    for (std::size_t i = 0, count = components.size(); i < count; ++i) {
+        components[i]->Hear(message, argument);
+    }
+}
+
 void GameObject::BroadcastMessage(std::string_view message, GameObject* argument) {
     const std::vector<GameObject*> snapshot = children;
     SendMessage(message, argument);

@@ -77,7 +77,9 @@ public:
     /// Calls every component of this object that listens to `message`, enabled or not. An inactive object hears
     /// nothing.
     void SendMessage(std::string_view message, GameObject* argument = nullptr);
-    /// The same for this object and all its descendants.
+    /// For news that must arrive, such as the end of what an earlier message began.
+    void SendMessageEvenIfInactive(std::string_view message, GameObject* argument = nullptr);
+    /// `SendMessage` for this object and all its descendants.
     void BroadcastMessage(std::string_view message, GameObject* argument = nullptr);
 
     // Life
