@@ -22,6 +22,7 @@ void Button::ShowState() {
         targetGraphic->tint = glm::min(StateColor() * colors.multiplier, 1.0f);
     }
     SetActive(highlight, isInteractable && (IsHeld() || IsHovered()));
+    SetActive(lockMark, !isInteractable);
 }
 
 Color Button::StateColor() const {

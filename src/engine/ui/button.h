@@ -19,6 +19,8 @@ public:
     Ref<Graphic> targetGraphic;
     /// Shown only while the button is pointed at or held.
     Ref<GameObject> highlight;
+    /// Shown only while the button is not interactable.
+    Ref<GameObject> lockMark;
     Event<> clicked;
 
     bool IsInteractable() const { return isInteractable; }

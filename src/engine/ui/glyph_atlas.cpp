@@ -1,5 +1,7 @@
 #include "engine/ui/glyph_atlas.h"
 
+#include <utility>
+
 namespace {
 
 constexpr int Gap = 1;
