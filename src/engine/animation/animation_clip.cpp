@@ -21,21 +21,26 @@ Transform AnimationClip::Track::At(float progress) const {
     return Mix(frames[before], frames[before + 1], place - static_cast<float>(before));
 }
 
-AnimationClip& AnimationClip::Record(std::string target, const std::function<Transform(float)>& poseAt) {
+void AnimationClip::Record(const std::vector<std::string>& targets,
+                           const std::function<std::vector<Transform>(float)>& posesAt) {
     const int steps = std::max(static_cast<int>(std::ceil(seconds * FramesPerSecond)), FewestSteps);
-    Track& track = tracks.emplace_back(Track{.target = std::move(target)});
+    std::vector<std::vector<Transform>> frames(targets.size());
     for (int step = 0; step <= steps; ++step) {
-        track.frames.push_back(poseAt(static_cast<float>(step) / static_cast<float>(steps)));
+        const std::vector<Transform> poses = posesAt(static_cast<float>(step) / static_cast<float>(steps));
+        for (std::size_t target = 0; target < targets.size(); ++target) {
+            frames[target].push_back(poses.at(target));
+        }
     }
-    if (std::ranges::count(track.frames, track.frames.front()) > steps) {
-        track.frames = {track.frames.front()};
+    for (std::size_t target = 0; target < targets.size(); ++target) {
+        const std::vector<Transform>& own = frames[target];
+        const bool isStill = std::ranges::count(own, own.front()) > steps;
+        tracks.push_back({targets[target], isStill ? std::vector{own.front()} : own});
     }
-    return *this;
 }
 
 AnimationClip AnimationClip::Between(const Transform& from, const Transform& to, float seconds, Ease ease,
                                      std::string target) {
     AnimationClip clip{.seconds = seconds};
-    clip.Record(std::move(target), [&](float progress) { return Mix(from, to, Eased(ease, progress)); });
+    clip.Record({std::move(target)}, [&](float progress) { return std::vector{Mix(from, to, Eased(ease, progress))}; });
     return clip;
 }

@@ -24,8 +24,8 @@ struct AnimationClip {
     bool loops = false;
     std::vector<Track> tracks;
 
-    /// Adds a track of what `poseAt` gives for a progress from 0 to 1.
-    AnimationClip& Record(std::string target, const std::function<Transform(float)>& poseAt);
+    /// Adds a track for each of `targets`, from the poses that `posesAt` gives them for a progress from 0 to 1.
+    void Record(const std::vector<std::string>& targets, const std::function<std::vector<Transform>(float)>& posesAt);
 
     /// One object going from one pose to another, as a door or a drawer does.
     static AnimationClip Between(const Transform& from, const Transform& to, float seconds, Ease ease = Ease::InOutQuad,
