@@ -1,0 +1,35 @@
+#include "content/scenes/gameplay/gameplay_scene.h"
+
+#include "content/interface/widgets.h"
+#include "content/scenes/gameplay/stage.h"
+#include "engine/core/job.h"
+
+namespace Content {
+namespace {
+
+HudLayers AddHudLayers(Scene& scene) {
+    int order = 0;
+    const auto add = [&](std::string name) -> GameObject& { return AddCanvas(scene, std::move(name), order++); };
+    return {add("World"), add("Controls"), add("Status"), add("Curtain"), add("Panels"), add("Front")};
+}
+
+} // namespace
+
+GameplayScene::GameplayScene() {
+    Job<std::shared_ptr<const Sounds>> synthesis(Shared<Sounds>);
+    street = Shared<Street>();
+    sounds = synthesis.Collect();
+}
+
+void GameplayScene::Build(Runtime& runtime) const {
+    Scene& scene = runtime.GetScene();
+    // The managers come first, because a search of the scene begins with its oldest objects.
+    auto& gameManager = scene.Create("Game Manager").Add<Hollenby::GameManager>();
+    auto& notifications = scene.Create("Notifications").Add<Hollenby::NotificationSystem>();
+    const Stage stage{scene, *street, *sounds, street->Build(scene), AddHudLayers(scene), gameManager, notifications};
+
+    SetUpHouse(stage);
+    SetUpNight(stage);
+}
+
+} // namespace Content

@@ -1,0 +1,90 @@
+#include "content/interface/night_screens.h"
+#include "content/scenes/gameplay/doors.h"
+#include "content/scenes/gameplay/stage.h"
+#include "content/sounds/sources.h"
+#include "engine/navigation/nav_obstacle.h"
+#include "game/house/ambience_zones.h"
+#include "game/house/door_manager.h"
+#include "game/house/password_box.h"
+#include "game/house/trapdoor.h"
+#include "game/items/item_object.h"
+
+namespace Content {
+
+using namespace Hollenby;
+
+namespace {
+
+const DoorSounds& SoundsOf(const Leaf& leaf, const Sounds::Doors& sounds) {
+    switch (leaf.opening.kind) {
+    case LeafKind::Door:
+        break;
+    case LeafKind::SlidingDoor:
+        return sounds.sliding;
+    case LeafKind::Cupboard:
+        return sounds.cupboard;
+    case LeafKind::Drawer:
+        return sounds.drawer;
+    }
+    return sounds.room;
+}
+
+void AddAnimatedDoors(const Stage& stage) {
+    const StreetProps& props = stage.props;
+    const auto animate = [&](const Leaf& leaf) -> Lanecrest::SimpleOpenClose& {
+        return AnimateLeaf(leaf, SoundsOf(leaf, stage.sounds.doors));
+    };
+
+    stage.gameManager.doorManager = stage.AddManager<DoorManager>("Doors");
+    animate(props.tutorialDoor);
+    std::ranges::for_each(props.leaves, animate);
+    animate(props.doubleDoors.front()).animateAdditional = props.doubleDoors.back().object;
+    animate(props.doubleDoors.back()).animateAdditional = props.doubleDoors.front().object;
+}
+
+void AddTweenedDoors(const Stage& stage) {
+    const Leaf& toTheYard = stage.props.slidingDoor;
+    FitTweenedDoor(toTheYard.object->Add<DoorSystemCallback>(), toTheYard, stage.sounds.doors.sliding);
+
+    const Leaf& toTheSpareRoom = stage.props.spareRoomDoor;
+    auto& door = toTheSpareRoom.object->Add<DoorSystem_Tween>();
+    FitTweenedDoor(door, toTheSpareRoom, stage.sounds.doors.room);
+    door.locked = true;
+    door.keyCode = "spare_room_key";
+    stage.props.key->Get<ItemObject>()->itemCode = door.keyCode;
+}
+
+void AddGarageSecrets(const Stage& stage) {
+    GameObject& boxOnTheWall = *stage.props.keypadBox.object;
+    auto& box = boxOnTheWall.Add<PasswordBoxInteractable>();
+    box.audioSource = AddPlacedSource(boxOnTheWall);
+    box.grantedBeep = stage.sounds.keypad.granted;
+    box.wrongBeep = stage.sounds.keypad.wrong;
+    AddKeypad(stage.hud.panels, box);
+
+    stage.props.trapdoor.object->Add<TrapdoorInteractable>().notificationSystem = stage.notifications;
+}
+
+void AddAmbience(const Stage& stage) {
+    auto& ambience = stage.AddManager<GlobalAmbienceManager>("Ambience");
+    ambience.ambienceCreator = ambience.Object().Add<AmbiencePlayer>();
+    ambience.insideAmbience = stage.sounds.ambience.inside;
+    ambience.outsideAmbience = stage.sounds.ambience.outside;
+
+    for (const Bounds& interior : stage.props.places.interiors) {
+        GameObject& zone = ambience.Object().AddChild("Interior");
+        zone.Add<BoxCollider>(interior).isTrigger = true;
+        zone.Add<HouseAmbienceZone>().globalAmbienceManager = ambience;
+    }
+}
+
+} // namespace
+
+void SetUpHouse(const Stage& stage) {
+    AddAnimatedDoors(stage);
+    AddTweenedDoors(stage);
+    AddGarageSecrets(stage);
+    AddAmbience(stage);
+}
+
+} // namespace Content

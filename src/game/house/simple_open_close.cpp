@@ -1,0 +1,111 @@
+#include "game/house/simple_open_close.h"
+
+#include "engine/animation/animator.h"
+#include "engine/physics/collider.h"
+#include "game/house/door_manager.h"
+#include "game/names.h"
+
+namespace Lanecrest {
+namespace {
+
+constexpr float FromItsStart = 0;
+constexpr float AtItsEnd = 1;
+
+} // namespace
+
+SimpleOpenClose::SimpleOpenClose() {
+    Listen(Message::ObjectClicked, &SimpleOpenClose::ObjectClicked);
+}
+
+void SimpleOpenClose::OnEnable() {
+    Hollenby::DoorManager::RegisterDoor(this);
+}
+
+void SimpleOpenClose::OnDisable() {
+    Hollenby::DoorManager::UnregisterDoor(this);
+}
+
+void SimpleOpenClose::OnStart() {
+    EnsureInitializedForManager();
+    if (!audioSource) {
+        audioSource = Object().Get<AudioSource>();
+    }
+    InitializeCollidersIfNeeded();
+    if (objectOpen) {
+        Move(true, AtItsEnd);
+    }
+}
+
+void SimpleOpenClose::EnsureInitializedForManager() {
+    if (!myAnimator) {
+        myAnimator = Object().GetInParents<Animator>();
+    }
+    if (!additional) {
+        additional = ComponentOf<SimpleOpenClose>(animateAdditional);
+    }
+    if (additional) {
+        objectOpenAdditional = additional->objectOpen;
+    }
+}
+
+void SimpleOpenClose::InitializeCollidersIfNeeded() {
+    if (collidersToDisable.empty()) {
+        collidersToDisable = {Object().Get<Collider>(), ComponentOf<Collider>(animateAdditional)};
+    }
+}
+
+void SimpleOpenClose::ObjectClicked() {
+    if (isLocked) {
+        if (isEntranceDoor) {
+            Object().SendMessage(Message::OnDoorLockedClicked);
+        }
+        return;
+    }
+    if (myAnimator && myAnimator->NormalizedTime() < AtItsEnd) {
+        return;
+    }
+
+    MoveBothLeaves(!objectOpen, FromItsStart);
+    PlayOneShot(audioSource, objectOpen ? openSound : closeSound);
+    colliderDisableRoutine.Stop();
+    colliderDisableRoutine = StartSequence(TemporarilyDisableColliders());
+}
+
+void SimpleOpenClose::ForceCloseInstantSilent() {
+    EnsureInitializedForManager();
+    MoveBothLeaves(false, AtItsEnd);
+    colliderDisableRoutine.Stop();
+    SetCollidersEnabled(true);
+}
+
+void SimpleOpenClose::MoveBothLeaves(bool open, float normalizedTime) {
+    Move(open, normalizedTime);
+    if (!additional) {
+        return;
+    }
+    additional->EnsureInitializedForManager();
+    // A leaf that is there already must not make the move again, but one that is on its way can be hurried.
+    if (additional->objectOpen != open || normalizedTime == AtItsEnd) {
+        additional->Move(open, normalizedTime);
+    }
+    objectOpenAdditional = additional->objectOpenAdditional = open;
+}
+
+void SimpleOpenClose::Move(bool open, float normalizedTime) {
+    objectOpen = open;
+    Play(myAnimator, open ? "Open" : "Close", normalizedTime);
+}
+
+Sequence SimpleOpenClose::TemporarilyDisableColliders() {
+    SetCollidersEnabled(false);
+    co_await Seconds(colliderDisableDuration);
+    SetCollidersEnabled(true);
+}
+
+void SimpleOpenClose::SetCollidersEnabled(bool enabled) {
+    for (Collider* collider : collidersToDisable) {
+        SetEnabled(collider, enabled);
+    }
+}
+
+} // namespace Lanecrest

@@ -1,0 +1,53 @@
+#pragma once
+
+#include "engine/audio/audio_source.h"
+
+class Animator;
+class Collider;
+
+namespace Lanecrest {
+
+/// A door, cupboard door or drawer whose animator has the states "Open" and "Close". The interaction ray knows it by
+/// this component, whatever its layer.
+class SimpleOpenClose final : public Component {
+public:
+    bool objectOpen = false;
+    /// The second leaf's `objectOpen`.
+    bool objectOpenAdditional = false;
+    /// The second leaf of a double door, with a `SimpleOpenClose` and an animator of its own.
+    Ref<GameObject> animateAdditional;
+    bool isLocked = false;
+    /// A locked entrance tells its own object that it has been tried.
+    bool isEntranceDoor = false;
+    Ref<AudioSource> audioSource;
+    ClipPtr openSound;
+    ClipPtr closeSound;
+    /// Off while the leaf moves, so that it pushes nobody. Unless set, those of both leaves.
+    std::vector<Ref<Collider>> collidersToDisable;
+    float colliderDisableDuration = 1.5f;
+
+    SimpleOpenClose();
+
+    /// Opens or closes. A leaf that is still moving ignores it.
+    void ObjectClicked();
+    /// Works on a leaf that has not started, and leaves the lock as it is.
+    void ForceCloseInstantSilent();
+    void EnsureInitializedForManager();
+
+private:
+    void OnEnable() override;
+    void OnDisable() override;
+    void OnStart() override;
+
+    void InitializeCollidersIfNeeded();
+    void Move(bool open, float normalizedTime);
+    void MoveBothLeaves(bool open, float normalizedTime);
+    Sequence TemporarilyDisableColliders();
+    void SetCollidersEnabled(bool enabled);
+
+    Ref<Animator> myAnimator;
+    Ref<SimpleOpenClose> additional;
+    SequenceHandle colliderDisableRoutine;
+};
+
+} // namespace Lanecrest

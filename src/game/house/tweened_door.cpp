@@ -1,0 +1,166 @@
+#include "game/house/tweened_door.h"
+
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/physics/collider.h"
+#include "game/items/player_inventory.h"
+#include "game/names.h"
+
+namespace {
+
+constexpr float ColliderOffSeconds = 2;
+constexpr float CarvingDelay = 1.5f;
+
+} // namespace
+
+TweenedDoor::TweenedDoor() {
+    Listen(Message::Interaction, &TweenedDoor::Interaction);
+}
+
+void TweenedDoor::FindObstacle() {
+    navObs = Object().Get<NavObstacle>();
+    if (navObs && !locked) {
+        navObs->carving = false;
+    }
+}
+
+void TweenedDoor::NoteClosedPose() {
+    closedRotation = Object().LocalRotation();
+    closedPosition = Object().LocalPosition();
+}
+
+bool TweenedDoor::FindOrAddAudioSource() {
+    audioSource = Object().Get<AudioSource>();
+    if (audioSource) {
+        return false;
+    }
+    audioSource = Object().Add<AudioSource>();
+    audioSource->spatialBlend = 1;
+    audioSource->maxDistance = 30;
+    audioSource->volume = 0.35f;
+    return true;
+}
+
+void TweenedDoor::Interaction() {
+    if (CheckForKey(keyCode)) {
+        Unlock();
+    }
+    if (isOpen) {
+        CloseDoor();
+    } else {
+        OpenDoor();
+    }
+}
+
+bool TweenedDoor::CheckForKey(std::string_view codeCheck) const {
+    if (codeCheck.empty()) {
+        return true;
+    }
+    const auto* inventory = Pacewright::PlayerInventory::OfFirstPlayer(GetScene());
+    return inventory && inventory->HasItemCode(codeCheck);
+}
+
+void TweenedDoor::Unlock() {
+    locked = false;
+    if (navObs) {
+        navObs->carving = false;
+    }
+}
+
+void TweenedDoor::OpenDoor() {
+    if (locked) {
+        PlaySound(lockedSound);
+        Log::Info("Locked");
+        return;
+    }
+    Move(true);
+}
+
+void TweenedDoor::CloseDoor() {
+    Move(false);
+}
+
+void TweenedDoor::Move(bool open) {
+    isOpen = open;
+    move.Kill();
+    move = doorType == DoorType::Translation ? Slide() : Swing();
+    move.With(Ease::InOutQuad).OnComplete([self = Ref(this)] {
+        if (self) {
+            self->OnMoveCompleted();
+        }
+    });
+
+    PlaySound(open ? openSound : closeSound);
+    StartSequence(CarveLater(open));
+    OnMoveStarted();
+}
+
+Tween TweenedDoor::Slide() {
+    const Vec3 openPosition = closedPosition + Normalized(translationAxis) * translationDistance;
+    Object().SetLocalPosition(isOpen ? closedPosition : openPosition);
+    return TweenLocalPosition(Object(), isOpen ? openPosition : closedPosition, duration);
+}
+
+Tween TweenedDoor::Swing() {
+    if (!colliderAlwaysOn) {
+        SetEnabled(Object().Get<Collider>(), false);
+        StartSequence(EnableColliderLater());
+    }
+    const Quat openRotation = closedRotation * Euler(rotationAxis * rotationAngle);
+    return TweenLocalRotation(Object(), isOpen ? openRotation : closedRotation, duration);
+}
+
+Sequence TweenedDoor::EnableColliderLater() {
+    co_await Seconds(ColliderOffSeconds);
+    SetEnabled(Object().Get<Collider>(), true);
+}
+
+Sequence TweenedDoor::CarveLater(bool carving) {
+    co_await Seconds(CarvingDelay);
+    if (navObs && !locked) {
+        navObs->carving = carving;
+    }
+}
+
+Sequence TweenedDoor::DebugSwing() {
+    for (;;) {
+        OpenDoor();
+        co_await Seconds(3 * duration);
+        CloseDoor();
+        co_await Seconds(3 * duration);
+    }
+}
+
+void DoorSystem_Tween::OnStart() {
+    FindObstacle();
+    NoteClosedPose();
+    if (FindOrAddAudioSource()) {
+        StartSequence(EnableColliderLater());
+    }
+}
+
+void DoorSystemCallback::OnStart() {
+    NoteClosedPose();
+    FindOrAddAudioSource();
+}
+
+bool DoorSystemCallback::CheckForKey(std::string_view codeCheck) const {
+    const bool isBlocked = locked && blockEmptyKeyUnlockWhenLocked && codeCheck.empty();
+    return !isBlocked && TweenedDoor::CheckForKey(codeCheck);
+}
+
+void DoorSystemCallback::Unlock() {
+    TweenedDoor::Unlock();
+    onDoorUnlock.Raise();
+}
+
+void DoorSystemCallback::OnMoveStarted() {
+    (isOpen ? onDoorOpen : onDoorClose).Raise();
+    if (!hasTwinDoor || !twinDoor || twinDoor->isOpen == isOpen) {
+        return;
+    }
+    if (isOpen) {
+        twinDoor->OpenDoor();
+    } else {
+        twinDoor->CloseDoor();
+    }
+}
