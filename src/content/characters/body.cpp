@@ -11,6 +11,8 @@ constexpr Color Grey(float brightness) {
     return {brightness, brightness, brightness, 1};
 }
 
+constexpr Color Muddy{0.68f, 0.67f, 0.65f, 1};
+
 Rings TrunkRings(const Skeleton& skeleton, bool isLong) {
     const Physique& body = skeleton.Measures();
     const float wide = body.shoulderWidth;
@@ -19,7 +21,7 @@ Rings TrunkRings(const Skeleton& skeleton, bool isLong) {
     const Vec2 waist = Vec2(seat * 0.86f, deep * 0.92f) * body.belly;
     const float collar = Lerp(body.shoulder, body.skull, 0.42f);
     Rings rings{
-        {{0, collar, -0.008f}, Vec2(0.058f * std::sqrt(body.girth)), On(Bone::Chest)},
+        {{0, collar, -0.008f}, Vec2(0.062f * std::sqrt(body.girth)), Between(Bone::Chest, Bone::Neck)},
         {{0, Lerp(body.shoulder, collar, 0.55f), -0.008f}, {wide * 0.52f, deep * 0.66f}, On(Bone::Chest)},
         {{0, body.shoulder - 0.008f, -0.005f}, {wide * 1.06f, deep * 0.8f}, On(Bone::Chest)},
         {{0, Lerp(body.shoulder, body.hip, 0.2f), 0.005f}, {wide * 0.96f, deep * 1.04f}, On(Bone::Chest)},
@@ -31,8 +33,8 @@ Rings TrunkRings(const Skeleton& skeleton, bool isLong) {
         {{0, Lerp(body.hip, body.knee, 0.2f), 0}, {seat * 1.04f, deep * 1.08f}, On(Bone::Hips), Grey(0.85f)},
     };
     if (isLong) {
-        rings.push_back({{0, Lerp(body.hip, body.knee, 0.6f), 0}, {seat * 1.1f, deep * 1.02f}});
-        rings.push_back({{0, body.knee - 0.02f, 0}, {seat * 1.16f, deep * 1.05f}, {}, Grey(0.8f)});
+        rings.push_back({{0, Lerp(body.hip, body.knee, 0.6f), 0}, {seat * 1.1f, deep * 1.12f}});
+        rings.push_back({{0, body.knee - 0.02f, 0}, {seat * 1.14f, deep * 1.1f}, {}, Grey(0.8f)});
     }
     return rings;
 }
@@ -108,7 +110,7 @@ Rings FootRings(const Skeleton& skeleton, Side side, const Color& tint) {
     const Joint foot(Bone::Foot, side);
     const Vec3 ankle = skeleton.At(foot);
     const Vec3 heel = Flat(ankle);
-    const float length = skeleton.Measures().knee * 0.26f;
+    const float length = std::min(skeleton.Measures().knee * 0.26f, 0.14f);
     const float width = 0.048f * std::sqrt(skeleton.Measures().girth);
     const Vec3 middle = heel + Axis::Forward * length * 0.5f;
     return {{ankle + Axis::Up * 0.01f, Vec2(width * 0.6f), On(foot), tint},
@@ -184,11 +186,15 @@ void AddBody(Skin& skin, const Skeleton& skeleton, const Outfit& outfit, const M
         AddDressedLimb(skin, ArmRings(skeleton, side), static_cast<std::size_t>(outfit.sleeves), sleeve, flesh);
         AddHand(skin, skeleton, side, flesh);
 
-        const Rings leg = LegRings(skeleton, side);
+        Rings leg = LegRings(skeleton, side);
+        if (outfit.isLong) {
+            // Thighs would only push through the skirt.
+            leg.erase(leg.begin(), leg.begin() + 2);
+        }
         const std::size_t trouserLength = outfit.shoes ? leg.size() : leg.size() - 1;
         AddDressedLimb(skin, leg, trousers ? trouserLength : 0, trousers, flesh);
         skin.AddLimb(outfit.shoes ? leather : flesh,
-                     FootRings(skeleton, side, outfit.shoes ? Color(Rgb(*outfit.shoes), 1) : Grey(0.8f)), 8);
+                     FootRings(skeleton, side, outfit.shoes ? Color(Rgb(*outfit.shoes), 1) : Muddy), 8);
     }
 }
 

@@ -43,7 +43,7 @@ MaterialPtr MakeCloth(const Fabric& fabric, Vec2 size, const std::function<void(
         brush.Shade(0.56f + 0.5f * creases + 0.22f * brush.Noise({130, 70}) + 0.1f * brush.Noise({7, 7}));
         return brush.Result();
     });
-    return MakeMaterial({.name = "Cloth", .texture = texture});
+    return MakeMaterial({.name = "Cloth", .texture = texture, .isTwoSided = true});
 }
 
 } // namespace Content::Anatomy

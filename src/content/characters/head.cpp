@@ -161,8 +161,10 @@ void AddHair(Skin& skin, const Skeleton& skeleton, const Hair& hair) {
         const float angle = (around - 0.5f) * 2 * Pi;
         const float y = Lerp(hair.top, hair.EdgeAt(angle), Drops.at(row));
         const Vec3 scalp = SkullAt(hangs ? std::max(y, Widest) : y, angle);
+        // Round a bald crown it grows out of the skin.
+        const float lift = hair.top < Crown ? Lerp(-3.0f, hair.thickness, (hair.top - y) / 12) : hair.thickness;
         const Vec3 lifted =
-            Vec3(scalp.x, y, scalp.z) + Normalized({scalp.x, std::max(y - Widest, 0.0f), scalp.z}) * hair.thickness;
+            Vec3(scalp.x, y, scalp.z) + Normalized({scalp.x, std::max(y - Widest, 0.0f), scalp.z}) * lift;
         return SkinPoint{skeleton.HeadPose().Point(lifted * Millimetre),
                          {around, Lerp(0.98f, 0.02f, Drops.at(row))},
                          On(Bone::Gaze)};

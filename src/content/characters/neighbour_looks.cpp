@@ -70,7 +70,7 @@ Looks OldWoman() {
                          .hasSpectacles = true},
             .hair = {.colour = 0xb0aca4, .fringe = 58, .sides = -4, .thickness = 11},
             .headwear = Looks::Headwear::Bun,
-            .outfit = {.top = {0x7c6482, Pattern::Ribbed}, .isLong = true, .trim = cardigan, .shoes = 0x3a2c28},
+            .outfit = {.top = {0x746278, Pattern::Ribbed}, .isLong = true, .trim = cardigan, .shoes = 0x3a2c28},
             .hunch = 20,
             .tilt = -9,
             .claspsHands = true};
@@ -168,8 +168,8 @@ Looks Housewife() {
                              brush.SetIsMirrored(false);
                              brush.Stroke({{24, MouthY + 3}, {38, MouthY + 4}, {48, MouthY + 1}}, 5, 0xa41c28, 0.55f);
                          }},
-        .hair = {.colour = 0xa87c3c, .fringe = 42, .sides = -92, .nape = -98, .thickness = 16},
-        .outfit = {.top = {0x4c8478, Pattern::Flowered, 0xe0c8a0},
+        .hair = {.colour = 0x94744a, .fringe = 42, .sides = -92, .nape = -98, .thickness = 16},
+        .outfit = {.top = {0x587870, Pattern::Flowered, 0xe0c8a0},
                    .sleeves = Outfit::Sleeves::Short,
                    .isLong = true,
                    .trim = apron,
@@ -233,7 +233,7 @@ Looks Teenager() {
                                  brush.Stroke({{8, -47}, {9, -56}, {8, -64}}, 2.6f, 0x601010, 0.9f);
                              }},
             .hair = {.colour = 0x4c3420, .fringe = 20, .sides = -105, .nape = -125, .thickness = 9, .thinness = 0.12f},
-            .outfit = {.top = {0x4c6038, Pattern::Striped, 0x20201e},
+            .outfit = {.top = {0x5c5040, Pattern::Striped, 0x20201e},
                        .trim = neckband,
                        .trousers = Fabric{0x6c7c94},
                        .shoes = 0xb0aca0},
@@ -266,7 +266,10 @@ Looks Girl() {
                                  brush.Dab({EyeX, -13}, {19, 8}, 0x706078, 0.4f);
                              }},
             .hair = {.colour = 0x1e1814, .fringe = 26, .sides = -175, .nape = -215, .thickness = 8},
-            .outfit = {.top = {0xdcd8d0, Pattern::Flowered, 0xc4b4c0}, .isLong = true, .trim = yoke},
+            .outfit = {.top = {0xdcd8d0, Pattern::Flowered, 0xc4b4c0},
+                       .isLong = true,
+                       .trim = yoke,
+                       .trousers = Fabric{0xb8b0a4}},
             .tilt = -22};
 }
 

@@ -72,9 +72,9 @@ void Lie(Posture& body, const Moment& now) {
     body.Turn(Bone::Hips, {-34, 0, now.isAttentive ? 0 : -7});
     BowBack(body, now, now.isAttentive ? 30 : 17, {30, -14, -24});
 
-    body.Step(Side::Left, {-0.2f, 0.07f, leg}, {-0.4f, 1, 0});
+    body.Step(Side::Left, {-0.14f, 0.07f, leg}, Axis::Up);
     body.Aim({Bone::Foot, Side::Left}, {-62, -32, 0});
-    body.Step(Side::Right, {0.17f, 0.07f, leg * 0.94f}, {0.7f, 1, 0});
+    body.Step(Side::Right, {0.1f, 0.07f, leg * 0.97f}, {0.15f, 1, 0});
     body.Aim({Bone::Foot, Side::Right}, {-52, 40, 0});
     for (const Side side : BothSides) {
         const float sign = SignOf(side);

@@ -8,7 +8,7 @@ HeadShape ShapeOf(const Features& face) {
                       {{EyeX, 0}, {14, 8}, 3},              // eyeballs
                       {{26, 19}, {34, 11}, 3},              // brows
                       {{0, -20}, {13, 32}, 12 * face.nose}, // bridge
-                      {{0, -37}, {16, 14}, 16 * face.nose}, // tip
+                      {{0, -35}, {19, 16}, 12 * face.nose}, // tip
                       {{14, -41}, {10, 9}, 5},              // nostrils
                       {{44, -26}, {26, 20}, 5},             // cheekbones
                       {{46, -60}, {20, 24}, -4 * face.age}, // cheeks
@@ -110,7 +110,7 @@ void AddEarsAndHeadwear(Skin& skin, const Skeleton& skeleton, const Looks& looks
         add(coil, {{0, 0.105f, -0.07f}, Euler(-40, 0, 0), {0.048f, 0.038f, 0.048f}});
     } else if (looks.headwear == Looks::Headwear::Cap) {
         const MaterialPtr canvas = MakeCloth({0x3c5040}, {0.5f, 0.2f});
-        add(canvas, {{0, 0.078f, -0.004f}, {}, {0.088f, 0.058f, 0.112f}});
+        add(canvas, {{0, 0.062f, -0.005f}, {}, {0.088f, 0.064f, 0.113f}});
         add(canvas, {{0, 0.05f, 0.1f}, Euler(6, 0, 0), {0.074f, 0.007f, 0.078f}});
     }
 }

@@ -73,8 +73,8 @@ void PaintNoseAndMouth(Brush& brush) {
     brush.Dab({0, MouthY - 2}, {Gape + 16, 21}, 0x2c1c1a, 0.45f + 0.55f * cracks);
     brush.Dab({0, MouthY - 12}, {30, 42}, 0x241412, InverseLerp(0.52f, 0.8f, brush.Noise({5, 200})));
     brush.Stroke({{0, MouthY}, {Gape - 5, MouthY}}, 4.4f, 0x050202);
-    brush.Stroke({{Gape - 5, MouthY}, {Gape + 5, MouthY + 3}, {Gape + 15, MouthY + 13}, {Gape + 20, MouthY + 26}}, 2.2f,
-                 0x140a0a, 0.9f);
+    brush.Stroke({{Gape - 5, MouthY}, {Gape + 6, MouthY - 1}, {Gape + 17, MouthY + 1}}, 3, 0x140a0a,
+                 0.5f + brush.Noise({3, 3}));
 }
 
 /// Two points of light, far back in the sockets.
@@ -82,7 +82,7 @@ void AddPupils(Skin& skin, const Skeleton& skeleton, const HeadShape& skull) {
     const MaterialPtr gleam = MakeMaterial({.name = "Pupil", .emission = 2.5f, .isUnlit = true});
     for (const Side side : BothSides) {
         const Vec3 place = skull.PointAt(0, SignOf(side) * 0.44f) + Axis::Forward * 0.003f;
-        skin.AddBlob(gleam, {skeleton.HeadPose().Point(place), {}, Vec3(0.0022f)}, On(Bone::Gaze),
+        skin.AddBlob(gleam, {skeleton.HeadPose().Point(place), {}, Vec3(0.0017f)}, On(Bone::Gaze),
                      {0.9f, 0.92f, 0.85f, 1});
     }
 }
@@ -95,7 +95,7 @@ void AddTeeth(Skin& skin, const Skeleton& skeleton, const HeadShape& skull) {
     for (const bool isUpper : {true, false}) {
         for (int tooth = 0; tooth < PerRow; ++tooth) {
             const float aside = (static_cast<float>(tooth) + 0.5f) / PerRow * 2 - 1;
-            const Vec3 gum = skeleton.HeadPose().Point(skull.PointAt(MouthY, aside * 0.6f) + Axis::Back * 0.008f);
+            const Vec3 gum = skeleton.HeadPose().Point(skull.PointAt(MouthY, aside * 0.6f) + Axis::Back * 0.011f);
             const Vec3 way = Vec3(dice.Signed() * 0.002f, dice.Range(0.011f, 0.021f) * (isUpper ? -1.0f : 0.8f), 0);
             const float sag = 0.2f * aside * aside * aside * aside;
             const BoneWeight weight = Between(Bone::Gaze, Bone::Jaw, isUpper ? sag : 1 - sag);
@@ -149,7 +149,7 @@ Figure MakeStalker() {
     AddPupils(skin, skeleton, skull);
     AddTeeth(skin, skeleton, skull);
     AddHair(skin, skeleton,
-            {.colour = 0x121110, .fringe = 78, .sides = -170, .nape = -190, .thickness = 4, .thinness = 0.72f});
+            {.colour = 0x121110, .fringe = 34, .sides = -170, .nape = -190, .thickness = 4, .thinness = 0.8f});
     return {skeleton, skin.Finish("Stalker"), MakeStalkerMoves(skeleton), 17};
 }
 

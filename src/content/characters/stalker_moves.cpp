@@ -109,7 +109,7 @@ void Lunge(Posture& body, float t) {
     body.PutHips({0, 1.1f, -0.3f});
     Stoop(body, 52);
     body.Turn(Bone::Head, Vec3(2.5f * Shudder(t, 41, 1) - 7, 4 * Shudder(t, 37, 2), 5 * Shudder(t, 29, 3)) * thrown);
-    OpenJaw(body, 0.4f + 0.6f * thrown + 0.45f * SmoothStep((seconds - 0.5f) / 1.2f) + 0.04f * Shudder(t, 43, 4));
+    OpenJaw(body, 0.4f + 0.6f * thrown + 0.25f * SmoothStep((seconds - 0.5f) / 1.2f) + 0.04f * Shudder(t, 43, 4));
     PlantFeet(body, 0.35f);
 
     // The fingers close in on the picture from both sides.
