@@ -46,6 +46,9 @@ private:
     void OnEnable() override;
     void OnDisable() override;
 
+    const TiledMesh& Ground() const;
+    void FindPath();
+    bool HasStrayed() const;
     void Advance(float delta);
     void FollowPath(float distance);
     void StandAt(const Vec3& ground);
@@ -54,8 +57,8 @@ private:
     Vec3 destination;
     Vec3 velocity;
     NavPath path;
-    std::size_t nextCorner = 0;
-    /// Where the path was last followed to. If the feet are elsewhere, it has to be found again.
+    std::size_t nextCorner = 1;
+    /// Where the path was last followed to.
     Vec3 placeOnPath;
     std::uint32_t meshRevision = 0;
 };

@@ -59,7 +59,7 @@ private:
 
     NavGeometry geometry;
     NavSettings settings;
-    Bounds bounds;
+    Bounds bounds{{}, {}};
     int columns = 0;
     int rows = 0;
     std::vector<Tile> tiles;

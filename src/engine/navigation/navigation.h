@@ -53,7 +53,9 @@ private:
     friend class NavObstacle;
     friend class NavSurface;
 
+    void Load(NavMeshPtr baked);
     void Advance();
+    void Carve();
 
     Runtime& runtime;
     std::unique_ptr<TiledMesh> mesh;
