@@ -9,6 +9,15 @@ inline Transform Shifted(const Transform& pose, const Vec3& offset, float yaw = 
     return pose * Transform{offset, Euler(0, yaw, 0)};
 }
 
+/// On top of something `height` high that stands at `base`.
+inline Transform On(const Transform& base, float height, float right = 0, float forward = 0, float yaw = 0) {
+    return Shifted(base, {right, height, forward}, yaw);
+}
+
+inline Transform Turned(const Transform& pose, float yaw) {
+    return Shifted(pose, {}, yaw);
+}
+
 /// On level ground.
 inline Transform Ground(float x, float z, float yaw = 0) {
     return {{x, 0, z}, Euler(0, yaw, 0)};
@@ -33,6 +42,8 @@ public:
     std::vector<Assembly> assemblies;
     /// The air of each room.
     std::vector<Bounds> rooms;
+    /// Where the ground is left out, because something is sunk into it.
+    std::vector<Bounds> pits;
     StreetPlaces places;
 
     void Put(Model model, const Transform& pose = {}, float viewDistance = 0) {
@@ -58,6 +69,8 @@ public:
 
     /// Every solid of every thing, in world space.
     std::vector<Solid> Solids() const;
+    /// The things with their lamps and shadows, for `BakeScenery`.
+    SceneryPlan PlanScenery(const Materials& materials) const;
 
 private:
     template <class T> static void HandOver(T handles, T& slot) { slot = std::move(handles); }

@@ -45,6 +45,8 @@ struct Household {
 struct StreetPlaces {
     /// On the bedroom floor, facing its door.
     Transform spawn;
+    /// The lantern by our front door.
+    Vec3 porchLight;
     /// The ground inside the boundary fence, and the air above it.
     Bounds world;
     /// The air of each house, ours first. An attached garage has its own.

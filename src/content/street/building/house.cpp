@@ -29,18 +29,26 @@ void House::AddRoof(const RoofPlan& roof) {
     }
 }
 
-void House::AddPorch(const Transform& place, const Vec2& size) {
+Entrance House::AddEntrance(const Room& hall, float along, const Finish& paint, const Vec2& porch,
+                            Leaves StreetProps::*slot) {
     constexpr float LanternSeenFrom = 150;
-    site.Put(Porch(size, plan.facade), place);
-    site.Put(PorchLantern(), On(place, FloorLevel(0), -0.85f), LanternSeenFrom);
-    site.Put(Mat(Fabric::Tweed), On(place, FloorLevel(0), 0, 0.45f));
+    const Transform door = hall.Doorway(Wall::South, along);
+    site.Put(FrontDoor(paint, Room::HingeAt(Wall::South, along)), door, slot);
+
+    const Transform ground = hall.Outside(Wall::South, along);
+    site.Put(Porch(porch, plan.facade), ground);
+    site.Put(Mat(Fabric::Tweed), On(ground, FloorLevel(0), 0, 0.45f));
+
+    const Model lantern = PorchLantern();
+    const Transform bracket = On(ground, FloorLevel(0), -0.85f);
+    site.Put(lantern, bracket, LanternSeenFrom);
+    return {door, bracket.Point(lantern.Extent().Centre())};
 }
 
 void House::AddGarageDoor(const Room& garage, float width, const Finish& paint) {
     const Vec2 size{width, 2.2f};
     const Transform door = Turned(garage.Doorway(Wall::South, 0, size), 180);
-    Model leaf = GarageDoor(size, paint);
-    site.Raise(std::move(leaf), door);
+    site.Raise(GarageDoor(size, paint), door);
     site.Put(Apron(width + 0.4f), garage.Outside(Wall::South));
 }
 

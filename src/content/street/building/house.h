@@ -5,6 +5,12 @@
 
 namespace Content {
 
+struct Entrance {
+    /// On the threshold, facing indoors.
+    Transform door;
+    Vec3 lantern;
+};
+
 /// A house that is being laid out: add its rooms, cut their doors and windows, and `Raise` it.
 class House {
 public:
@@ -15,15 +21,9 @@ public:
     /// A part that is only seen from outside.
     Room AddClosedPart(const Area& area, int storey);
     void AddRoof(const RoofPlan& roof);
-    /// A front door in the south wall of `hall`, with a porch and its light. Returns the pose of the door.
-    template <class Slot>
-    Transform AddEntrance(const Room& hall, float along, const Finish& paint, const Vec2& porch,
-                          Slot StreetProps::*slot) {
-        const Transform door = hall.Doorway(Wall::South, along);
-        site.Put(FrontDoor(paint, Room::HingeAt(Wall::South, along)), door, slot);
-        AddPorch(hall.Outside(Wall::South, along), porch);
-        return door;
-    }
+    /// A front door in the south wall of `hall`, with a porch and its light.
+    Entrance AddEntrance(const Room& hall, float along, const Finish& paint, const Vec2& porch,
+                         Leaves StreetProps::*slot);
     /// A door that stays shut in the south wall of `garage`.
     void AddGarageDoor(const Room& garage, float width, const Finish& paint);
 
@@ -34,7 +34,6 @@ public:
     void Raise();
 
 private:
-    void AddPorch(const Transform& place, const Vec2& size);
     void AddAir(const RoomPlan& room);
 
     Site& site;

@@ -110,7 +110,7 @@ void Room::Mark(std::string name, const Transform& from, const Transform& toward
 Model Dimmed(Model model, float share, std::optional<std::uint32_t> colour) {
     for (Lamp& lamp : model.lamps) {
         lamp.intensity *= share;
-        lamp.colour = colour ? Rgb(*colour) : lamp.colour;
+        lamp.color = colour ? Color(Rgb(*colour), 1) : lamp.color;
     }
     return model;
 }

@@ -14,6 +14,9 @@ struct WindowPlan {
     std::optional<Finish> curtains;
 };
 
+/// A doorway without a door.
+inline constexpr Vec2 Archway{1.4f, DoorSize.y};
+
 /// Over a sink or a basin.
 inline constexpr WindowPlan HighWindow{.size = {1.0f, 0.85f}, .sill = 1.3f};
 inline constexpr WindowPlan DarkWindow{.pane = Pane::Dark};
@@ -80,15 +83,6 @@ private:
     FloorPlan& floorPlan;
     RoomPlan& plan;
 };
-
-/// On top of something `height` high that stands at `base`.
-inline Transform On(const Transform& base, float height, float right = 0, float forward = 0, float yaw = 0) {
-    return Shifted(base, {right, height, forward}, yaw);
-}
-
-inline Transform Turned(const Transform& pose, float yaw) {
-    return Shifted(pose, {}, yaw);
-}
 
 /// `model` with its lamps' light scaled, and tinted if a colour is given.
 Model Dimmed(Model model, float share, std::optional<std::uint32_t> colour = {});

@@ -1,0 +1,72 @@
+#include "content/street/layout.h"
+
+#include "content/street/homes/homes.h"
+#include "content/street/land/ground.h"
+#include "content/street/land/road.h"
+#include "content/street/land/woods.h"
+
+//    bungalow    playground    OUR HOUSE    ruin
+//   |===========================================(  )  end house
+//        brick house      yellow house    ranch house
+
+namespace Content {
+namespace {
+
+/// Nothing solid is where a body would be.
+bool HasStandingRoom(const Vec3& feet, std::span<const Solid> solids) {
+    constexpr float Radius = 0.3f;
+    constexpr std::array Heights{0.6f, 1.1f, 1.6f, 2.1f};
+    return std::ranges::none_of(solids, [&](const Solid& solid) {
+        if (!solid.StopsBodies() ||
+            Distance(feet, solid.pose.position) > Length(solid.size) / 2 + Heights.back() + Radius) {
+            return false;
+        }
+        const Bounds reach = Bounds::Around({}, solid.size).Padded(Radius);
+        return std::ranges::any_of(
+            Heights, [&](float height) { return reach.Contains(solid.pose.InversePoint(feet + Axis::Up * height)); });
+    });
+}
+
+/// Fills the gaps between the chosen haunts, so that one is never far off, and drops those where there is no room.
+void SpreadHaunts(Site& site) {
+    constexpr float Spacing = 6;
+    const Area ground = World.Padded(-1.5f);
+    const glm::ivec2 gaps(ground.Size() / Spacing);
+    for (int row = 0; row <= gaps.y; ++row) {
+        for (int column = 0; column <= gaps.x; ++column) {
+            const Vec2 point = ground.min + ground.Size() * Vec2(column, row) / Vec2(gaps);
+            const Vec3 feet{point.x, GroundHeight(point), point.y};
+            const auto isAbout = [&](const Bounds& box) { return box.Padded(0.5f).Contains(feet); };
+            if (std::ranges::none_of(site.pits, isAbout) && std::ranges::none_of(site.places.interiors, isAbout)) {
+                site.places.haunts.push_back({feet});
+            }
+        }
+    }
+    const std::vector<Solid> solids = site.Solids();
+    std::erase_if(site.places.haunts, [&](const Haunt& haunt) { return !HasStandingRoom(haunt.position, solids); });
+}
+
+} // namespace
+
+Site LayOutStreet() {
+    constexpr float BuildingLine = RoadsideDistance + FrontGarden;
+    Site site;
+    LayOutOurHouse(site, Ground(-8, BuildingLine));
+
+    // None is within 35 m of our bedroom: a player who is nearer than that at nightfall is not carried home, and would
+    // be locked in.
+    LayOutBungalow(site, Ground(-58, BuildingLine));
+    LayOutBrickHouse(site, Ground(-36, -BuildingLine, 180));
+    LayOutYellowHouse(site, Ground(-2, -BuildingLine, 180));
+    LayOutRanchHouse(site, Ground(30, -BuildingLine, 180));
+    LayOutEndHouse(site, Ground(TurningCircleX + TurningCircleRadius + FrontGarden, 6.2f, 90));
+    LayOutRuin(site, Ground(22, BuildingLine));
+
+    LayOutRoad(site);
+    LayOutCommons(site);
+    LayOutWoods(site);
+    SpreadHaunts(site);
+    return site;
+}
+
+} // namespace Content
