@@ -139,6 +139,9 @@ struct Sounds {
         AmbiencePtr inside;
         AmbiencePtr outside;
     } ambience;
+
+    /// Every clip above.
+    std::vector<ClipPtr> all;
 };
 
 /// The few sounds of the boot screen and the menu. Hold it through `Shared<MenuSounds>()`.
@@ -149,6 +152,9 @@ struct MenuSounds {
     ClipPtr tapeIn;
     ClipPtr themeLoop;
     ClipPtr click;
+
+    /// Every clip above.
+    std::vector<ClipPtr> all;
 };
 
 } // namespace Content

@@ -63,3 +63,9 @@ Signal Crackle(Random& dice, float seconds, const Contour& perSecond) {
         return size * size * size;
     });
 }
+
+Signal Impulse() {
+    Signal impulse;
+    impulse.samples = {1};
+    return impulse;
+}

@@ -17,3 +17,6 @@ Signal Pulses(Random& dice, float seconds, const Contour& perSecond, float jitte
 
 /// Impulses at random, most of them faint and a few strong: fire, gravel, paper.
 Signal Crackle(Random& dice, float seconds, const Contour& perSecond);
+
+/// One sample: the plainest blow that can be given to a resonator.
+Signal Impulse();

@@ -1,0 +1,184 @@
+#include "content/sounds/foley.h"
+#include "content/sounds/orders.h"
+#include "content/sounds/voices.h"
+
+namespace Content {
+namespace {
+
+constexpr float MainsHertz = 50;
+constexpr float CookingSeconds = 7;
+
+Signal Switch(Random& dice) {
+    return Strike(dice, Stuffs::Plastic).Level(0).Layer(Strike(dice, Stuffs::Brass), -6, 0.015f);
+}
+
+/// Snow, and for a moment somebody in it.
+Signal TvStatic(Random& dice) {
+    Signal snow =
+        Noise(dice, 6.4f).Shape(Contour::Wandering(dice, 6.4f, 9, 0.8f, 1)).Tremolo(MainsHertz, 0.3f).Level(0);
+    snow.Layer(Crackle(dice, 6.4f, 25), -7).Layer(Murmur(dice, 1.5f, 72), -9, 3.4f);
+    return snow.HighPass(300).LowPass(6000).CrossFade(6).Layer(Hum(dice, 6, MainsHertz, 24), -15);
+}
+
+/// It is thumped, and thinks better of it.
+Signal TvFixed(Random& dice) {
+    Signal sound = Strike(dice, Stuffs::Plywood, Blow::Knuckle).Level(0).Layer(Thump(85, 0.15f), -4);
+    sound.Layer(Sparks(dice, 0.25f).Fade(0, 0.1f), -7, 0.04f);
+    sound.Layer(Hum(dice, 0.9f, MainsHertz, 14).Decay(0.02f), -4, 0.2f);
+    return sound.Reverb(Spaces::Room);
+}
+
+/// A man and a woman take turns, late at night.
+Signal TvTalk(Random& dice) {
+    constexpr float seconds = 13;
+    Signal talk;
+    for (float time = 0; time < seconds - 1.5f;) {
+        const float sentence = std::min(dice.Range(1.2f, 2.6f), seconds - 0.4f - time);
+        talk.Layer(Murmur(dice, sentence, dice.Chance(0.6f) ? 112 : 195), dice.Range(-3.0f, 0.0f), time);
+        time += sentence + dice.Range(0.25f, 0.7f);
+    }
+    talk.HighPass(260).LowPass(2200, 1.2f).Reverb(Spaces::Room).Wrap(seconds);
+    return talk.Level(0).Layer(Hum(dice, seconds, MainsHertz, 16), -21);
+}
+
+Signal Cooking(Random& dice) {
+    constexpr float seconds = CookingSeconds;
+    Signal sound = Hum(dice, seconds, 2 * MainsHertz, 12).Tremolo(0.45f, 0.25f).Level(0);
+    sound.Layer(Noise(dice, seconds).BandPass({{0, 200}, {0.7f, 800}}, 0.8f).LowPass(2500), -3);
+    sound.Layer(Crackle(dice, seconds, 14).Resonate(ModesOf(dice, Stuffs::Ceramic)).Wrap(seconds), -15);
+    return sound.Fade(0.25f, 0.1f).Layer(Switch(dice), 1);
+}
+
+Signal Ding(Random& dice) {
+    return Switch(dice).Level(-7).Layer(Bell(2090, 1.8f), 0, 0.03f).Reverb(Spaces::Room);
+}
+
+Signal Popping(Random& dice) {
+    constexpr float seconds = 3;
+    Signal sound;
+    for (int left = 32; left > 0; --left) {
+        const float hertz = dice.Range(350.0f, 900.0f);
+        const Signal pop = Strike(dice, {hertz, hertz * 5, 5, 0.035f, -4}, 3000);
+        const float time = dice.Range(0.0f, seconds);
+        sound.Layer(pop, dice.Range(-14.0f, 0.0f), time);
+    }
+    return sound.Reverb(Spaces::Room).Wrap(seconds);
+}
+
+Signal Arcing(Random& dice) {
+    return Sparks(dice, 2.7f).CrossFade(2.5f);
+}
+
+Signal Blast(Random& dice, float seconds) {
+    Signal blast = Noise(dice, seconds).LowPass({{0, 9000}, {seconds * 0.06f, 1500}, {seconds * 0.5f, 260}}).Decay();
+    blast.Shape(Contour::Wandering(dice, seconds, 28, 0.5f, 1)).Level(0).Layer(Thump(46, seconds * 0.6f), -4);
+    return blast.Drive(4).Level(0);
+}
+
+Signal Explosion(Random& dice) {
+    Signal sound = Blast(dice, 1.1f).Layer(Strike(dice, Stuffs::SheetSteel), -4, 0.01f);
+    sound.Layer(Rattle(dice, Stuffs::Glass, 0.9f, 16), -15, 0.15f);
+    return sound.Layer(Rattle(dice, Stuffs::Plastic, 0.7f, 12), -16, 0.3f).Reverb(Spaces::Room);
+}
+
+/// It leaves the ears ringing.
+Signal BigExplosion(Random& dice) {
+    Signal sound = Blast(dice, 3.8f).Layer(Rattle(dice, Stuffs::Glass, 1.8f, 30), -13, 0.2f);
+    sound.Layer(Rattle(dice, Stuffs::Door, 2, 9), -13, 0.7f).Reverb(Spaces::Street);
+    return sound.Layer(Sine(4.5f, 3700).Swell(0.2f), -27, 0.4f);
+}
+
+Signal WasherStarts(Random& dice) {
+    Signal sound = Strike(dice, Stuffs::SheetSteel, 800).Level(0).Layer(Switch(dice), -4);
+    sound.Layer(Rattle(dice, Stuffs::Plastic, 0.2f, 35), -8, 0.2f);
+    return sound.Layer(Spray(dice, 1.3f).LowPass(3000).Swell(0.3f), -6, 0.35f).Reverb(Spaces::Room);
+}
+
+/// Something heavy goes round with the clothes.
+Signal Washing(Random& dice) {
+    constexpr int turns = 5;
+    constexpr float turn = 0.8f;
+    constexpr float seconds = turns * turn;
+    Signal sound;
+    for (int i = 0; i < turns; ++i) {
+        const float time = turn * static_cast<float>(i);
+        sound.Layer(Splash(dice, 0.8f).LowPass(1500), dice.Range(-4.0f, 0.0f), time);
+        sound.Layer(Strike(dice, Stuffs::SheetSteel, 260), dice.Range(-5.0f, -1.0f), time + 0.45f);
+    }
+    sound.Reverb(Spaces::Room).Wrap(seconds).Level(0);
+    sound.Layer(Hum(dice, seconds, 80, 14).Tremolo(1 / turn, 0.5f), -6);
+    return sound.Layer(Noise(dice, seconds + 0.3f).BandPass(220).CrossFade(seconds), -9);
+}
+
+Signal WasherStops(Random& dice) {
+    Signal sound = Saw(1.3f, {{0, 80}, {1.3f, 18}}).LowPass({{0, 1000}, {1.3f, 200}}).Fade(0.02f, 1).Level(-3);
+    sound.Layer(Bubbles(dice, 1, 30, 150, 600).Swell(), -5, 0.2f).Layer(Switch(dice), -2, 1.1f);
+    return sound.Layer(Bell(1400, 1.2f), -3, 1.2f).Reverb(Spaces::Room);
+}
+
+Signal Beep(float hertz, float seconds) {
+    return Sine(seconds, hertz).Drive(2.5f).Fade(0.004f, 0.012f);
+}
+
+Signal Granted(Random& dice) {
+    Signal sound = Beep(1320, 0.09f).Add(Beep(1760, 0.2f), 0.11f).Level(0);
+    return sound.Layer(Strike(dice, Stuffs::Pipe, 2500), -1, 0.4f).Reverb(Spaces::Room);
+}
+
+Signal Refused(Random& /*dice*/) {
+    const Signal buzz = Beep(233, 0.17f).Add(Beep(247, 0.17f)).Drive(3);
+    return Signal(buzz).Add(buzz, 0.23f).Reverb(Spaces::Room);
+}
+
+Signal Ticking(Random& dice) {
+    constexpr float seconds = 4;
+    const std::array pallets{ModesOf(dice, {900, 5200, 10, 0.06f, -3}), ModesOf(dice, {620, 3800, 10, 0.07f, -5})};
+    Signal sound;
+    for (std::size_t tick = 0; tick < static_cast<std::size_t>(seconds); ++tick) {
+        const auto time = static_cast<float>(tick);
+        sound.Layer(Noise(dice, 0.002f).Resonate(pallets.at(tick % 2)), 0, time + 0.03f);
+        sound.Layer(Strike(dice, Stuffs::Brass), -14, time).Layer(Strike(dice, Stuffs::Plywood, 700), -7, time + 0.03f);
+    }
+    return sound.Reverb(Spaces::Room).Wrap(seconds);
+}
+
+Signal Fridge(Random& dice) {
+    constexpr float seconds = 4;
+    Signal sound = Hum(dice, seconds, MainsHertz, 14).Tremolo(0.5f, 0.2f).Level(0);
+    sound.Layer(Noise(dice, seconds + 0.3f).BandPass(420, 2).CrossFade(seconds), -7);
+    return sound.Layer(Bubbles(dice, seconds, 4, 500, 1200).Wrap(seconds), -12);
+}
+
+Signal LampBuzz(Random& dice) {
+    constexpr float seconds = 3;
+    Signal sound = Hum(dice, seconds, 2 * MainsHertz, 40).Level(0);
+    return sound.Layer(Sparks(dice, seconds + 0.2f).CrossFade(seconds), -11);
+}
+
+} // namespace
+
+void OrderAppliances(Studio& studio, Sounds& sounds) {
+    studio.Loop(sounds.tv.workingLoop, "Television", -27, TvTalk);
+    studio.Loop(sounds.tv.staticLoop, "Static", -28, TvStatic);
+    studio.OneShot(sounds.tv.fix, "Television fixed", -21, TvFixed);
+
+    studio.OneShot(sounds.microwave.cooking, "Cooking", -26, Cooking);
+    studio.OneShot(sounds.microwave.done, "Ding", -23, Ding);
+    studio.Loop(sounds.microwave.popcornLoop, "Popcorn", -23, Popping);
+    studio.Loop(sounds.microwave.sparksLoop, "Sparks", -23, Arcing);
+    studio.OneShot(sounds.microwave.explosion, "Explosion", -14, Explosion);
+    studio.OneShot(sounds.microwave.bigExplosion, "Big explosion", -12, BigExplosion);
+
+    studio.OneShot(sounds.laundry.start, "Washer starts", -22, WasherStarts);
+    studio.Loop(sounds.laundry.runningLoop, "Washer", -23, Washing);
+    studio.OneShot(sounds.laundry.complete, "Washer stops", -23, WasherStops);
+
+    studio.OneShot(sounds.keypad.granted, "Keypad grants", -24, Granted);
+    studio.OneShot(sounds.keypad.wrong, "Keypad refuses", -23, Refused);
+
+    studio.Loop(sounds.fixtures.clockLoop, "Clock", -31, Ticking);
+    studio.Loop(sounds.fixtures.fridgeLoop, "Fridge", -37, Fridge);
+    studio.Loop(sounds.fixtures.lampLoop, "Lamp", -38, LampBuzz);
+}
+
+} // namespace Content

@@ -1,0 +1,121 @@
+#include "content/sounds/foley.h"
+
+#include "engine/core/maths.h"
+
+namespace Content {
+namespace {
+
+/// Pitch is heard in ratios, so `share` 0.5 lies as many octaves from one end as from the other.
+float PitchBetween(float lowestHertz, float highestHertz, float share) {
+    return lowestHertz * std::pow(highestHertz / lowestHertz, share);
+}
+
+float MiddleOf(const Stuff& stuff) {
+    return PitchBetween(stuff.lowestHertz, stuff.highestHertz, 0.6f);
+}
+
+} // namespace
+
+std::vector<Mode> ModesOf(Random& dice, const Stuff& stuff) {
+    std::vector<Mode> modes;
+    for (int i = 0; i < stuff.modeCount; ++i) {
+        const float share = (static_cast<float>(i) + dice.Value()) / static_cast<float>(stuff.modeCount);
+        const float hertz = PitchBetween(stuff.lowestHertz, stuff.highestHertz, share);
+        const float decay = stuff.decaySeconds * std::pow(stuff.lowestHertz / hertz, 0.4f) * dice.Range(0.7f, 1.2f);
+        const float gain = GainOf(stuff.tiltDecibels * share) * dice.Range(0.5f, 1.0f);
+        modes.push_back({hertz, decay, dice.Chance(0.5f) ? gain : -gain});
+    }
+    return modes;
+}
+
+Signal Strike(Random& dice, const Stuff& stuff, float blow) {
+    Signal ring = Noise(dice, 0.006f).Decay(0);
+    ring.Resonate(ModesOf(dice, stuff)).Level(0);
+    // The countless modes that are left out, without which everything would be a xylophone.
+    ring.Layer(Noise(dice, std::min(stuff.decaySeconds * 0.7f, 0.15f)).BandPass(MiddleOf(stuff), 0.5f).Decay(0), -6);
+    return ring.LowPass(blow, 0.5f);
+}
+
+Signal Rattle(Random& dice, const Stuff& stuff, float seconds, float knocksPerSecond) {
+    return Pulses(dice, seconds, knocksPerSecond, 0.6f)
+        .Shape({{0, 1}, {seconds, 0.15f}})
+        .Resonate(ModesOf(dice, stuff));
+}
+
+Signal Creak(Random& dice, const Stuff& stuff, float seconds, const Contour& slipsPerSecond) {
+    Signal slips = Pulses(dice, seconds, slipsPerSecond * Contour::Wandering(dice, seconds, 14, 0.88f, 1.12f), 0.04f);
+    slips.Shape(Contour::Wandering(dice, seconds, 9, 0.3f, 1)).Fade(seconds * 0.2f, seconds * 0.3f);
+    return slips.HighPass(MiddleOf(stuff) * 0.7f).Resonate(ModesOf(dice, stuff));
+}
+
+Signal Scrape(Random& dice, const Stuff& stuff, float seconds) {
+    Signal rubbing = Crackle(dice, seconds, 2500).Shape(Contour::Wandering(dice, seconds, 25, 0.4f, 1)).Swell(0.6f);
+    Signal body = rubbing;
+    return body.Resonate(ModesOf(dice, stuff)).Level(0).Layer(rubbing.BandPass(MiddleOf(stuff) * 2), -4);
+}
+
+Signal Thump(float hertz, float seconds) {
+    return Sine(seconds, {{0, hertz * 2.2f}, {seconds * 0.1f, hertz * 1.15f}, {seconds, hertz * 0.75f}}).Decay(0.003f);
+}
+
+Signal Swish(Random& dice, float seconds, float fromHertz, float toHertz) {
+    const Contour pitch{{0, fromHertz}, {seconds, toHertz}};
+    return Noise(dice, seconds).BandPass(pitch).LowPass(pitch * 3).Swell();
+}
+
+Signal Rustle(Random& dice, float seconds, float hertz, float cracksPerSecond) {
+    const Contour handling = Contour::Wandering(dice, seconds, 22, 0.1f, 1);
+    Signal cracks = Crackle(dice, seconds, handling * cracksPerSecond).Add(Noise(dice, seconds), 0, 0.025f);
+    return cracks.Shape(handling)
+        .BandPass(Contour::Wandering(dice, seconds, 30, 0.6f, 1.5f) * hertz, 1.2f)
+        .Swell(0.25f);
+}
+
+Signal Hum(Random& dice, float seconds, float hertz, int harmonics) {
+    Signal cycle(1 / hertz);
+    for (int harmonic = 1; harmonic <= harmonics; ++harmonic) {
+        const auto times = static_cast<float>(harmonic);
+        cycle.Add(Sine(1 / hertz, hertz * times), 0, dice.Signed() / times);
+    }
+    return cycle.Repeat(seconds);
+}
+
+Signal Sparks(Random& dice, float seconds) {
+    const Contour flicker = Contour::Wandering(dice, seconds, 18, 0, 1);
+    Signal arc = Pulses(dice, seconds, 100, 0.05f).Layer(Noise(dice, seconds).Tremolo(100, 1), -28);
+    arc.Shape(flicker * flicker * flicker).Level(0).Layer(Crackle(dice, seconds, 90), -3);
+    return arc.BandPass(2800, 0.6f).Drive(4);
+}
+
+Signal Bell(float hertz, float seconds) {
+    // The twin of the lowest mode makes it waver; the others are those of a bar.
+    const std::array modes{Mode{hertz, seconds, 1}, Mode{hertz + 2.3f, seconds, 0.4f},
+                           Mode{hertz * 2.76f, seconds * 0.45f, 0.4f}, Mode{hertz * 5.4f, seconds * 0.15f, 0.25f}};
+    return Impulse().Resonate(modes);
+}
+
+Signal Bubbles(Random& dice, float seconds, float perSecond, float lowestHertz, float highestHertz) {
+    Signal water(seconds);
+    for (int left = static_cast<int>(seconds * perSecond); left > 0; --left) {
+        // A large bubble is low and lasts, and every one rises in pitch as it nears the surface.
+        const float hertz = PitchBetween(lowestHertz, highestHertz, dice.Value());
+        const float life = 0.012f + 22 / hertz;
+        const Signal bubble = Sine(life, {{0, hertz}, {life, hertz * dice.Range(1.1f, 1.8f)}}).Decay();
+        const float size = dice.Value();
+        water.Add(bubble, dice.Range(0.0f, seconds), size * size * size);
+    }
+    return water;
+}
+
+Signal Splash(Random& dice, float seconds) {
+    Signal water = Rustle(dice, seconds * 0.7f, 2400, 5000).Level(0);
+    water.Layer(Swish(dice, seconds * 0.5f, 350, 900), -3);
+    return water.Layer(Bubbles(dice, seconds, 90, 350, 2800).Swell(0.2f), -1, seconds * 0.1f);
+}
+
+Signal Spray(Random& dice, float seconds) {
+    Signal water = Noise(dice, seconds).BandPass(4200, 0.6f).Shape(Contour::Wandering(dice, seconds, 12, 0.75f, 1));
+    return water.Level(0).Layer(Crackle(dice, seconds, 900).BandPass(1700, 0.9f), -1);
+}
+
+} // namespace Content

@@ -1,0 +1,90 @@
+#include "content/sounds/foley.h"
+#include "content/sounds/orders.h"
+
+namespace Content {
+namespace {
+
+constexpr int StepTakes = 6;
+constexpr int LeapTakes = 2;
+constexpr Stuff Earth{70, 600, 8, 0.07f, -8};
+
+/// What lies loose on a floor, or grows on it.
+struct Cover {
+    float hertz = 0;
+    float cracksPerSecond = 0;
+    float seconds = 0;
+    /// Beside the blow on the floor itself.
+    float decibels = 0;
+};
+
+struct Floor {
+    Stuff stuff;
+    float blow = 0;
+    Cover cover;
+    float creakChance = 0;
+    std::optional<Space> space;
+    /// Of a step at a run.
+    float decibels = 0;
+};
+
+constexpr Floor Wood{Stuffs::Floorboard, 1900, {2600, 1500, 0.09f, -19}, 0.4f, Spaces::Room, -22};
+constexpr Floor Carpet{Stuffs::Floorboard, 330, {1500, 9000, 0.17f, -10}, 0.2f, Spaces::Room, -27};
+constexpr Floor Tile{Stuffs::Ceramic, 4500, {3800, 1200, 0.07f, -15}, 0, Spaces::Bathroom, -24};
+constexpr Floor Concrete{Stuffs::Stone, 2800, {3600, 1300, 0.15f, -7}, 0, std::nullopt, -24};
+constexpr Floor Grass{Earth, Blow::Padded, {3300, 3500, 0.28f, 1}, 0, std::nullopt, -26};
+constexpr Floor Dirt{Earth, 900, {1700, 800, 0.2f, 1}, 0, std::nullopt, -25};
+constexpr Floor Metal{Stuffs::Pipe, 1700, {3000, 900, 0.06f, -16}, 0, std::nullopt, -23};
+
+Signal Tread(Random& dice, const Floor& floor) {
+    const Cover& cover = floor.cover;
+    Signal tread = Strike(dice, floor.stuff, floor.blow).Level(0);
+    tread.Layer(Thump(dice.Range(70.0f, 90.0f), 0.09f), -7);
+    return tread.Layer(Rustle(dice, cover.seconds, cover.hertz, cover.cracksPerSecond), cover.decibels);
+}
+
+Signal InPlace(Signal sound, const Floor& floor) {
+    return floor.space ? sound.Reverb(*floor.space) : sound;
+}
+
+/// The heel, and then the sole.
+Signal Step(Random& dice, const Floor& floor) {
+    Signal step = Tread(dice, floor).Level(0);
+    step.Layer(Tread(dice, floor), dice.Range(-9.0f, -5.0f), dice.Range(0.06f, 0.1f));
+    if (dice.Chance(floor.creakChance)) {
+        const float slips = dice.Range(60.0f, 170.0f);
+        step.Layer(Creak(dice, Stuffs::Plywood, 0.22f, {{0, slips}, {0.22f, slips * 1.6f}}), -12, 0.08f);
+    }
+    return InPlace(step, floor);
+}
+
+Signal Jump(Random& dice, const Floor& floor) {
+    return InPlace(Tread(dice, floor).Level(0).Layer(Swish(dice, 0.25f, 700, 1800), -7, 0.02f), floor);
+}
+
+Signal Landing(Random& dice, const Floor& floor) {
+    Signal landing = Tread(dice, floor).Level(0).Layer(Thump(58, 0.2f), -4);
+    landing.Layer(Tread(dice, floor), -1, dice.Range(0.02f, 0.04f));
+    return InPlace(landing.Layer(Swish(dice, 0.2f, 1500, 600), -12, 0.03f), floor);
+}
+
+void OrderFloor(Studio& studio, SurfaceSounds& sounds, const std::string& name, const Floor& floor) {
+    const auto on = [&floor](auto move) { return [&floor, move](Random& dice) { return move(dice, floor); }; };
+    studio.Takes(sounds.steps, StepTakes, name + " step", floor.decibels, on(Step));
+    studio.Takes(sounds.jumps, LeapTakes, name + " jump", floor.decibels - 5, on(Jump));
+    // Only a long fall plays it at its full level.
+    studio.Takes(sounds.landings, LeapTakes, name + " landing", floor.decibels + 5, on(Landing));
+}
+
+} // namespace
+
+void OrderFootsteps(Studio& studio, Sounds& sounds) {
+    OrderFloor(studio, sounds.footsteps.wood, "Wood", Wood);
+    OrderFloor(studio, sounds.footsteps.carpet, "Carpet", Carpet);
+    OrderFloor(studio, sounds.footsteps.tile, "Tile", Tile);
+    OrderFloor(studio, sounds.footsteps.concrete, "Concrete", Concrete);
+    OrderFloor(studio, sounds.footsteps.grass, "Grass", Grass);
+    OrderFloor(studio, sounds.footsteps.dirt, "Dirt", Dirt);
+    OrderFloor(studio, sounds.footsteps.metal, "Metal", Metal);
+}
+
+} // namespace Content

@@ -1,0 +1,131 @@
+#include "content/sounds/foley.h"
+#include "content/sounds/orders.h"
+#include "content/sounds/voices.h"
+
+namespace Content {
+namespace {
+
+/// 150 to the minute: a frightened pulse.
+constexpr float Beat = 0.4f;
+constexpr int ChaseBeats = 16;
+constexpr float ChaseSeconds = Beat * ChaseBeats;
+constexpr float JumpscareSeconds = 2.4f;
+
+/// A forearm on the bottom of a piano, with a drum and a sheet of steel.
+Signal Crash(Random& dice, float seconds) {
+    Signal crash = Drum(dice, 48, seconds * 0.5f).Level(0).Layer(Strike(dice, Stuffs::SheetSteel), -4);
+    for (const float note : {-36.0f, -35.0f, -30.0f, -23.0f}) {
+        crash.Layer(PianoNote(dice, Note(note), seconds), -6);
+    }
+    return crash.Level(0);
+}
+
+Signal ChaseStart(Random& dice) {
+    Signal sound = Crash(dice, 2.2f);
+    sound.Layer(Strings(dice, 1.5f, {{0, 700}, {1.5f, 1350}}, 6, 5).Tremolo(13, 0.6f).Fade(0.02f, 0.9f), -1);
+    sound.Layer(Scream(dice, 1.1f, {{0, 330}, {0.25f, 560}, {1.1f, 380}}).Swell(0.2f).LowPass(2400), -3, 0.1f);
+    return sound.Reverb(Spaces::Void);
+}
+
+/// Three, three and two, so that it is always stumbling forward; a fill leads round to the start.
+Signal ChaseDrums(Random& dice) {
+    constexpr int eighths = ChaseBeats * 2;
+    Signal drums;
+    for (int eighth = 0; eighth < eighths; ++eighth) {
+        const float time = static_cast<float>(eighth) * Beat / 2;
+        const bool isAccent = eighth % 8 % 3 == 0;
+        drums.Layer(isAccent ? Drum(dice, 62, 0.45f) : Drum(dice, 120, 0.16f), isAccent ? 0 : -9, time);
+        if (eighth % 8 == 6) {
+            drums.Layer(Strike(dice, Stuffs::Pipe), -5, time);
+        }
+        if (eighth >= eighths - 4) {
+            drums.Layer(Drum(dice, 150, 0.14f), -5, time + Beat / 4);
+        }
+    }
+    return drums;
+}
+
+/// Two notes a semitone apart, sawn at.
+Signal ChaseBass(Random& dice) {
+    constexpr std::array figure{0.0f, 0.0f, 1.0f, 0.0f, 0.0f, 1.0f, 0.0f, 6.0f};
+    Signal bass;
+    for (std::size_t eighth = 0; eighth < std::size_t{ChaseBeats} * 2; ++eighth) {
+        Signal stroke = Strings(dice, Beat / 2, Note(figure.at(eighth % figure.size()) - 29), 2, 0.3f);
+        stroke.LowPass({{0, 2200}, {Beat / 2, 350}}, 2).Drive(3).Fade(0.005f, 0.08f);
+        bass.Add(stroke, static_cast<float>(eighth) * Beat / 2);
+    }
+    return bass;
+}
+
+/// Twice the loop's length: laid over itself, one section fades in an octave below as the other fades out above, and
+/// the pitch seems to climb for ever.
+Signal EndlessClimb(Random& dice) {
+    constexpr float seconds = ChaseSeconds * 2;
+    const Contour climb = Contour::Traced(seconds, [](float time) { return 440 * std::exp2(time / ChaseSeconds); });
+    return Strings(dice, seconds, climb, 4, 2).Tremolo(4 / Beat, 0.7f).Swell();
+}
+
+Signal Panting(Random& dice) {
+    Signal breath;
+    for (int beat = 0; beat < ChaseBeats; beat += 2) {
+        const float time = static_cast<float>(beat) * Beat;
+        breath.Layer(BreathOut(dice, Beat * 1.1f), 0, time).Layer(BreathIn(dice, Beat * 0.8f), -3, time + Beat * 1.15f);
+    }
+    return breath;
+}
+
+Signal Chase(Random& dice) {
+    Signal music = ChaseDrums(dice).Level(0).Layer(ChaseBass(dice), -5);
+    music.Layer(EndlessClimb(dice), -8).Reverb({7, 1.1f, 4000, -10});
+    music.Layer(Panting(dice), -5).Layer(Heartbeat().Wrap(Beat).Repeat(ChaseSeconds), -8);
+    return music.Wrap(ChaseSeconds).Drive(1.5f);
+}
+
+/// Everything at once, from the first instant, until the tape is dragged to a stop.
+Signal Jumpscare(Random& dice) {
+    constexpr float seconds = JumpscareSeconds;
+    const Contour dragged{{0, 0.75f}, {0.07f, 1}, {1.1f, 1.1f}, {1.7f, 0.95f}, {seconds, 0.2f}};
+    Signal sound = Scream(dice, seconds, dragged * 880).Level(0);
+    sound.Layer(Scream(dice, seconds, dragged * 1230), -3).Layer(Scream(dice, seconds, dragged * 140), -3);
+    sound.Layer(Strings(dice, seconds, dragged * 1700, 5, 6), -6);
+    sound.Layer(Sparks(dice, seconds), -9).Layer(Crash(dice, 1.8f), 3).Layer(Noise(dice, 0.4f).Decay(), 0);
+    return sound.Drive(3).LowPass({{1.6f, 8000}, {seconds, 500}}).Wrap(seconds).Fade(0.002f, 0.35f);
+}
+
+Signal SuddenFace(Random& dice) {
+    Signal sound = Strings(dice, 1.2f, 990, 6, 7).Decay(0.008f).Level(0).Layer(Crash(dice, 1.4f), -1);
+    return sound.Reverb(Spaces::Void);
+}
+
+/// The air is drawn in, and a thin note is left hanging.
+Signal Glimpse(Random& dice) {
+    Signal sound = Strike(dice, Stuffs::SheetSteel).Reverse().Level(-5);
+    const float seen = sound.Seconds();
+    sound.Layer(Drum(dice, 44, 1.3f), 0, seen).Layer(Strings(dice, 2.4f, 1850, 4, 1.5f).Decay(0.03f), -4, seen);
+    return sound.Reverb(Spaces::Void);
+}
+
+Signal Dread(Random& dice) {
+    constexpr float seconds = 20;
+    Signal sound = Strings(dice, seconds, 55, 3, 1).LowPass({{0, 160}, {seconds, 800}}, 2).Fade(6, 2).Level(0);
+    sound.Layer(Strings(dice, 10, {{0, 1100}, {10, 1300}}, 2, 1.5f).Swell(0.85f), -11, 10);
+    for (float time = 6; time < seconds - 1.5f;) {
+        const float nearness = time / seconds;
+        sound.Layer(Heartbeat(), 16 * nearness - 16, time);
+        time += 1.5f - nearness;
+    }
+    return sound;
+}
+
+} // namespace
+
+void OrderFrights(Studio& studio, Sounds& sounds) {
+    studio.Loop(sounds.stalker.chaseLoop, "Chase", -13, Chase);
+    studio.OneShot(sounds.stalker.dread, "Dread", -24, Dread);
+    studio.OneShot(sounds.stalker.jumpscare, "Jumpscare", -7, Jumpscare);
+    studio.OneShot(sounds.stalker.chaseStart, "Chase starts", -13, ChaseStart);
+    studio.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);
+    studio.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);
+}
+
+} // namespace Content

@@ -1,0 +1,104 @@
+// The sounds of the video recorder, and of the tape's own titles.
+
+#include "content/sounds/foley.h"
+#include "content/sounds/orders.h"
+#include "content/sounds/voices.h"
+
+namespace Content {
+namespace {
+
+Signal KeyClick(Random& dice) {
+    Signal click = Strike(dice, Stuffs::Plastic).Level(0).Layer(Thump(140, 0.04f), -9);
+    return click.Layer(Strike(dice, Stuffs::Brass), -9, 0.045f);
+}
+
+Signal Motor(Random& dice, float seconds, float hertz) {
+    const Contour speed{{0, hertz * 0.4f}, {seconds * 0.2f, hertz}, {seconds, hertz * 0.92f}};
+    Signal motor =
+        Saw(seconds, speed * Contour::Wandering(dice, seconds, 12, 0.98f, 1.02f)).BandPass(1100, 1.5f).Level(0);
+    return motor.Layer(Scrape(dice, Stuffs::Plastic, seconds), -3).Fade(0.05f, 0.1f);
+}
+
+Signal TapeHiss(Random& dice, float seconds) {
+    return Noise(dice, seconds).BandPass(4000, 0.5f).Shape(Contour::Wandering(dice, seconds, 5, 0.7f, 1));
+}
+
+/// The cassette is pushed, drawn in, lowered, and laced round the head.
+Signal TapeIn(Random& dice) {
+    Signal sound = Scrape(dice, Stuffs::Plastic, 0.3f).Level(-6).Layer(KeyClick(dice), 0, 0.28f);
+    sound.Layer(Motor(dice, 0.8f, 130), -6, 0.38f).Layer(Strike(dice, Stuffs::Plywood, 3000), 0, 1.15f);
+    sound.Layer(Motor(dice, 1.1f, 210), -8, 1.3f).Layer(Rattle(dice, Stuffs::Plastic, 0.2f, 18), -3, 2.35f);
+    sound.Layer(TapeHiss(dice, 2.2f).Swell(0.15f), -12, 2.5f).Layer(Hum(dice, 2.2f, 50, 16).Swell(0.15f), -14, 2.5f);
+    return sound.Reverb(Spaces::Room);
+}
+
+/// A lullaby on a neglected piano. It never finds its last note.
+Signal Theme(Random& dice) {
+    struct Played {
+        float beat = 0;
+        float note = 0;
+    };
+    constexpr float beat = 0.8f;
+    constexpr float seconds = 24 * beat;
+    constexpr std::array<Played, 17> tune{{{0, -24},
+                                           {0, 7},
+                                           {1, 3},
+                                           {2, 0},
+                                           {3, 8},
+                                           {5, 7},
+                                           {6, -28},
+                                           {7, 3},
+                                           {8, 0},
+                                           {9, -1},
+                                           {12, -24},
+                                           {12, 7},
+                                           {13, 3},
+                                           {14, 0},
+                                           {15, 6},
+                                           {18, -23},
+                                           {19, 1}}};
+    Signal music;
+    for (const Played& played : tune) {
+        const Signal note = PianoNote(dice, Note(played.note), played.note < -12 ? 5 : 3);
+        music.Layer(note, dice.Range(-4.0f, 0.0f), played.beat * beat);
+    }
+    music.LowPass(2200).Reverb(Spaces::Void).Wrap(seconds).Level(0);
+
+    Signal under = Strings(dice, seconds + 1, 55, 2, 0.3f).LowPass(260).Level(0);
+    return music.Layer(under.Layer(TapeHiss(dice, seconds + 1), -13).CrossFade(seconds), -15);
+}
+
+/// An old set comes to life: the switch, the coil, and the charge creeping over the glass.
+Signal TurnOn(Random& dice) {
+    Signal sound = KeyClick(dice).Level(0).Layer(Hum(dice, 1, 50, 18).Decay(0.02f), 0, 0.03f);
+    sound.Layer(Noise(dice, 0.6f).BandPass(3000, 0.6f).Decay(0.01f), -3, 0.04f);
+    return sound.Layer(Rustle(dice, 0.9f, 5500, 200), -14, 0.1f);
+}
+
+/// Midnight is struck, a long way down.
+Signal NightStart(Random& dice) {
+    Signal sound = Drum(dice, 42, 1.8f).Level(-3).Layer(Bell(Note(-19), 4), 0).Layer(Bell(Note(-13), 3), -7);
+    sound.Layer(PianoNote(dice, Note(-31), 4), -2).Layer(Strings(dice, 3.2f, 1170, 3, 1.5f).Swell(0.6f), -19, 0.3f);
+    return sound.Reverb(Spaces::Void);
+}
+
+Signal Popup(Random& dice) {
+    Signal sound = KeyClick(dice).Level(-6).Layer(Bell(Note(7), 0.5f), 0, 0.02f).Layer(Bell(Note(4), 0.8f), -1, 0.14f);
+    return sound.LowPass(3000).Reverb(Spaces::Room);
+}
+
+} // namespace
+
+void OrderRecorder(Studio& studio, Sounds& sounds) {
+    studio.OneShot(sounds.night.start, "Night starts", -18, NightStart);
+    studio.OneShot(sounds.night.turnOn, "Set turns on", -23, TurnOn);
+    studio.OneShot(sounds.night.popup, "Popup", -28, Popup);
+}
+
+void OrderMenu(Studio& studio, MenuSounds& sounds) {
+    studio.WideLoop(sounds.themeLoop, "Theme", -22, Theme);
+    studio.OneShot(sounds.tapeIn, "Tape goes in", -23, TapeIn);
+    studio.OneShot(sounds.click, "Click", -27, KeyClick);
+}
+
+} // namespace Content

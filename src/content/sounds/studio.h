@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/audio/synthesis/signal.h"
+
+namespace Content {
+
+/// Makes a sound from its dice, at any level. Each call gives another take.
+using Recipe = std::function<Signal(Random&)>;
+
+/// Takes orders for clips, and then records them all at once, on every core.
+///
+/// `decibels` is a clip's place in the mix, as `Signal::Loudness` measures it: a quiet room lies near -40, a door near
+/// -22, a chase near -14 and the jumpscare alone above -10. Each `clip` has to stay where it is until `Record` is done.
+class Studio {
+public:
+    void OneShot(ClipPtr& clip, std::string name, float decibels, Recipe recipe);
+    void Takes(std::vector<ClipPtr>& clips, int count, const std::string& name, float decibels, const Recipe& recipe);
+    /// The recipe's end has to lead into its start.
+    void Loop(ClipPtr& clip, const std::string& name, float decibels, Recipe recipe);
+    /// A loop with a take for each ear, which surrounds the listener.
+    void WideLoop(ClipPtr& clip, const std::string& name, float decibels, Recipe recipe);
+
+    /// Fills the ordered clips, the same in every run, and lists them.
+    std::vector<ClipPtr> Record() const;
+
+private:
+    enum class Form : std::uint8_t { OneShot, Loop, WideLoop };
+
+    struct Order {
+        ClipPtr* clip = nullptr;
+        Form form = Form::OneShot;
+        std::string name;
+        float decibels = 0;
+        Recipe recipe;
+    };
+
+    static std::vector<Signal> Perform(const Order& order);
+
+    std::vector<Order> orders;
+};
+
+} // namespace Content
