@@ -4,7 +4,9 @@
 
 namespace {
 
-constexpr float ThinnestHalf = 0.002f;
+/// Anything thinner is thickened, or it would not lie still.
+constexpr float ThinnestHalf = 0.008f;
+constexpr float BoxMargin = 0.001f;
 
 NativeShape Make(const Capsule& capsule) {
     const Vec3 middle = (capsule.from + capsule.to) / 2.0f;
@@ -18,7 +20,7 @@ NativeShape Make(const Capsule& capsule) {
 
 NativeShape Make(const OrientedBox& box) {
     auto shape = std::make_unique<btBoxShape>(ToNative(glm::max(box.halfSize, ThinnestHalf)));
-    shape->setMargin(ThinnestHalf / 2);
+    shape->setMargin(BoxMargin);
     return {std::move(shape), ToNative(box.centre, glm::quat_cast(box.axes))};
 }
 
