@@ -1,13 +1,16 @@
 #pragma once
 
 #include "engine/scene/component.h"
+#include "engine/scene/tween.h"
+#include "game/items/held_sway.h"
 
 namespace Pacewright {
+class Player;
 class PlayerInventory;
-}
+} // namespace Pacewright
 
-/// A prop that the player can carry. It is free, held, or placed in a slot.
-class ItemObject final : public Component {
+/// A prop that the player can carry. It is free, held, or placed in a slot; only a free one is solid.
+class ItemObject final : public Component, public SwaySettings {
 public:
     std::string itemName;
     /// What chores and locks know the item by.
@@ -20,11 +23,52 @@ public:
 
     bool IsHeld() const { return isHeld; }
 
+    /// Picks the item up, or drops it if it is the held one.
+    void Interaction();
+
+    /// Lays the item into a slot, where it stays from night to night. Take it out of the inventory first.
+    void PlaceAt(GameObject* target);
+    void PlaceInMicrowave(GameObject* parentSlot) { PlaceAt(parentSlot); }
+    /// Lets a placed item fall from where it is.
+    void Loosen();
+
     /// The nightly reset: back to where the item started, unless it is held or placed.
     void ResetItem();
     /// The same, wherever it is.
     void ForceResetItem();
 
 private:
+    friend class Pacewright::PlayerInventory;
+
+    void OnCreate() override;
+    void OnEnable() override;
+    void OnLateUpdate() override { TickHeldMotion(); }
+    void OnDisable() override;
+
+    void OnPickedUp(Pacewright::PlayerInventory& inventory);
+    void OnDropped(const Pacewright::PlayerInventory& inventory);
+    void TellChores() const;
+
+    void LeaveHand();
+    void Freeze(bool isSolid) const;
+    Tween TweenLocalPose(const Vec3& position, const Quat& rotation, float duration);
+    void KillPoseTween() const;
+
+    void TickHeldMotion();
+    void BeginHeldMotion();
+    void StopHeldMotion(bool restoreBasePose);
+    void ApplyHeldPose(const HeldSway::Offset& offset) const;
+    HeldSway::Carrier CarrierAt(const GameObject& anchor);
+
+    /// In the world, but for the scale, which is the local one.
+    Transform initialPose;
+    Transform holdBasePose;
+    HeldSway sway{*this};
+    Tween activePoseTween;
+    Ref<Pacewright::Player> heldPlayer;
+
+    /// Held or placed.
+    bool isSomewhere = false;
     bool isHeld = false;
+    bool heldMotionActive = false;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/input/key.h"
 #include "game/player/player_module.h"
 
 class ItemObject;
@@ -14,6 +15,8 @@ public:
     /// A dropped item starts here. Made in front of the feet when it is not set.
     Ref<GameObject> itemDropPosition;
     float throwForce = 3;
+    /// It works even while the controls are off.
+    Key dropKey = Key::G;
     /// Shown exactly while an item is held.
     Ref<GameObject> dropButton;
 
