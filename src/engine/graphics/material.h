@@ -41,6 +41,8 @@ struct Material {
     float ripple = 0;
     /// Opaque only: takes the place of `texture` as the vertex's alpha falls from 1 to 0.
     TexturePtr overlay;
+
+    bool operator==(const Material&) const = default;
 };
 
 using MaterialPtr = std::shared_ptr<const Material>;

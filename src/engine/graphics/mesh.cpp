@@ -45,7 +45,7 @@ std::size_t Mesh::TriangleCount() const {
     return count;
 }
 
-Bounds Mesh::GetBounds() const {
+Bounds BoundsOf(std::span<const Vertex> vertices) {
     Bounds bounds;
     for (const Vertex& vertex : vertices) {
         bounds.Include(vertex.position);

@@ -13,6 +13,8 @@ struct Vertex {
     Color tint = Colors::White;
 };
 
+Bounds BoundsOf(std::span<const Vertex> vertices);
+
 /// The triangles of a mesh that share a material.
 struct SubMesh {
     MaterialPtr material;
@@ -56,7 +58,7 @@ struct Mesh {
     void Append(const Mesh& other, const Transform& pose = {});
 
     std::size_t TriangleCount() const;
-    Bounds GetBounds() const;
+    Bounds GetBounds() const { return BoundsOf(vertices); }
 };
 
 using MeshPtr = std::shared_ptr<const Mesh>;

@@ -1,0 +1,69 @@
+// Spreads the bloom, and adds the light that lamps and the flashlight leave in the fog.
+
+uniform sampler2D bright;
+uniform sampler2D depth;
+uniform vec2 pixelSize;
+uniform vec4 haloPositions[HALOS]; // w: range
+uniform vec4 haloDirections[HALOS]; // w: the cosine of half the cone
+uniform vec4 haloColors[HALOS];
+// The room that the camera is in, where there is no fog. Only the eye itself when it is outdoors.
+uniform vec3 shelterMin;
+uniform vec3 shelterMax;
+uniform float beamHaze;
+
+in vec2 uv;
+out vec4 pixel;
+
+vec3 Bloom() {
+    const int taps = 16;
+    const float goldenAngle = 2.39996;
+    vec3 sum = vec3(0.0);
+    for (int i = 0; i < taps; ++i) {
+        float share = (float(i) + 0.5) / float(taps);
+        float angle = float(i) * goldenAngle;
+        vec2 offset = vec2(cos(angle), sin(angle)) * (0.4 + 4.6 * share);
+        sum += textureLod(bright, uv + offset * pixelSize, 0.0).rgb * (1.1 - share);
+    }
+    return sum * (0.9 / float(taps));
+}
+
+// The fog's glow between two distances along a ray. Steps of equal angle, as the lamp sees them, each get the same
+// share of its light, so a few are enough.
+vec3 Halo(int lamp, vec3 way, float from, float to) {
+    const int steps = 6;
+    vec3 towards = haloPositions[lamp].xyz - eye.xyz;
+    float abreast = dot(towards, way);
+    vec3 nearest = way * abreast - towards;
+    float gap = sqrt(dot(nearest, nearest) + 0.06);
+    float first = atan((from - abreast) / gap);
+    float sweep = atan((max(from, to) - abreast) / gap) - first;
+
+    float sum = 0.0;
+    for (int i = 0; i < steps; ++i) {
+        float angle = first + sweep * (float(i) + 0.5) / float(steps);
+        float cosine = cos(angle);
+        vec3 outwards = nearest * (cosine / gap) + way * sin(angle);
+        float cone = smoothstep(haloDirections[lamp].w, 1.0, dot(outwards, haloDirections[lamp].xyz));
+        sum += (0.035 + cone * cone) * max(1.0 - gap / (cosine * haloPositions[lamp].w), 0.0);
+    }
+    return haloColors[lamp].rgb * (sum * sweep / (gap * float(steps)));
+}
+
+void main() {
+    vec3 ray = (screenToWorld * vec4(uv * 2.0 - 1.0, 1.0, 0.0)).xyz;
+    vec3 way = normalize(ray);
+    float far = length(ray) * depthTerms.y / (textureLod(depth, uv, 0.0).r - depthTerms.x);
+    vec3 exits = max((shelterMin - eye.xyz) / (way + 1e-7), (shelterMax - eye.xyz) / (way + 1e-7));
+    float near = min(exits.x, min(exits.y, exits.z));
+
+    vec3 glow = Bloom();
+    for (int lamp = 0; lamp < HALOS; ++lamp) {
+        glow += Halo(lamp, way, near, far);
+    }
+
+    vec3 inBeam = eyeInBeam.xyz + mat3(worldToBeam) * way * 3.0;
+    float offAxis = length(inBeam.xy) / max(inBeam.z, 0.001) * beamColor.w;
+    glow += beamColor.rgb * (beamHaze * smoothstep(0.75, 0.0, offAxis) * far / (far + 6.0));
+
+    pixel = vec4(sqrt(glow), 1.0);
+}

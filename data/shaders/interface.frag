@@ -1,0 +1,13 @@
+uniform sampler2D image;
+
+in vec2 texel;
+in vec4 color;
+out vec4 pixel;
+
+void main() {
+#ifdef TEXTURED
+    pixel = textureLod(image, texel, 0.0) * color;
+#else
+    pixel = color;
+#endif
+}

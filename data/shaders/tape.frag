@@ -1,0 +1,73 @@
+// What a worn tape makes of the picture. FINE: with smoothed edges and the glow.
+
+uniform sampler2D picture;
+uniform sampler2D glow;
+uniform vec2 pixelSize;
+uniform float seconds; // which run on while the game is paused
+uniform float damage;
+
+in vec2 uv;
+out vec4 pixel;
+
+const vec3 Luma = vec3(0.299, 0.587, 0.114);
+const float Lines = 240.0;
+
+vec3 Picture(vec2 at) {
+    return textureLod(picture, at, 0.0).rgb;
+}
+
+// Blurs along an edge, never across it, which takes the stairs out of it.
+vec3 Smoothed(vec2 at) {
+#ifdef FINE
+    vec2 corner = pixelSize * 0.5;
+    float falling = dot(Picture(at + vec2(-corner.x, corner.y)) - Picture(at + vec2(corner.x, -corner.y)), Luma);
+    float rising = dot(Picture(at + corner) - Picture(at - corner), Luma);
+    vec2 edge = vec2(rising + falling, falling - rising);
+    edge = clamp(edge / (min(abs(edge.x), abs(edge.y)) * 2.0 + 0.045), -1.5, 1.5) * pixelSize;
+    return (Picture(at + edge) + Picture(at - edge)) * 0.5;
+#else
+    return Picture(at);
+#endif
+}
+
+void main() {
+    float field = mod(floor(seconds * 30.0), 512.0);
+    float line = floor(uv.y * Lines);
+    float lineNoise = Hash(vec2(line, field)) - 0.5;
+
+    // The tracking band drifts up through the picture now and then; the heads change over at its foot.
+    float band = max(1.0 - abs(uv.y + 0.1 - fract(seconds * 0.043) * 2.6) * 28.0, 0.0);
+    float foot = max(1.0 - uv.y * 70.0, 0.0);
+    float slab = Hash(vec2(floor(uv.y * 11.0 + field * 0.37), floor(field * 0.5)));
+    float tear = step(1.0 - damage * 0.3, slab) * damage;
+
+    vec2 at = uv;
+    at.x += lineNoise * (0.0003 + band * 0.0022 + damage * 0.008 + tear * 0.03) + foot * 0.012 +
+            tear * (fract(slab * 37.0) - 0.5) * 0.22;
+    at.y += damage * damage * (fract(field * 0.618) - 0.5) * 0.03;
+
+    // A tape keeps far less colour than brightness, and the colour comes late.
+    vec3 sharp = Smoothed(at);
+    vec3 late = Picture(at - vec2(0.0024 + damage * 0.022, 0.0));
+    float luma = dot(sharp, Luma);
+    float lateLuma = dot(late, Luma);
+    vec3 color = luma + (luma - lateLuma) * 0.1 + mix(sharp - luma, late - lateLuma, 0.5) * 0.94;
+    color.r = mix(color.r, late.r * 1.25, damage * 0.8);
+
+#ifdef FINE
+    vec3 haze = textureLod(glow, at, 0.0).rgb;
+    color *= color;
+    color = sqrt(color + haze * haze * (1.0 - color));
+#endif
+
+    color = mix(color, smoothstep(0.02, 0.75, color) * vec3(1.1, 0.86, 0.84), damage * 0.8);
+
+    float grain = Hash(floor(gl_FragCoord.xy * vec2(0.7, 1.0)) + field * vec2(17.0, 43.0)) - 0.5;
+    color += grain * (0.022 + band * 0.02 + foot * 0.12 + damage * 0.16 + tear * 0.35) * vec3(1.0, 0.9, 1.15);
+    color += band * 0.008 + step(0.5 - damage * 0.012, lineNoise) * (grain + 0.4) * damage;
+
+    vec2 offCentre = uv - 0.5;
+    float corner = dot(offCentre, offCentre);
+    color *= 1.06 - corner * (0.35 + corner * 1.1 + damage * 0.9);
+    pixel = vec4(color + vec3(0.008, 0.009, 0.013), 1.0);
+}

@@ -1,0 +1,31 @@
+#pragma once
+
+#include <cstdint>
+#include <utility>
+
+/// Owns one of OpenGL's objects. It must go before the context does.
+class GlObject {
+public:
+    enum class Kind : std::uint8_t { Buffer, VertexArray, Texture, Framebuffer, Program };
+
+    explicit GlObject(Kind objectKind);
+    GlObject(GlObject&& other) noexcept : kind(other.kind), id(std::exchange(other.id, 0)) {}
+    GlObject& operator=(GlObject&& other) noexcept {
+        std::swap(kind, other.kind);
+        std::swap(id, other.id);
+        return *this;
+    }
+    ~GlObject();
+
+    unsigned Id() const { return id; }
+
+private:
+    Kind kind;
+    unsigned id = 0;
+};
+
+/// Each texture that a shader reads has a unit to itself, named as its sampler is.
+enum class TextureUnit : std::uint8_t { Image, Layers, ShadowMap, Clouds, Picture, Depth, Bright, Glow };
+
+/// Also leaves the unit active, so that the texture can be filled.
+void BindTexture(TextureUnit unit, const GlObject& texture);

@@ -1,0 +1,97 @@
+#include "engine/render/glow_pass.h"
+
+#include "engine/graphics/color_space.h"
+#include "engine/render/view.h"
+
+#include <fmt/format.h>
+
+namespace {
+
+constexpr int Shrinking = 4;
+constexpr std::size_t MostHalos = 5;
+constexpr float HaloStrength = 0.085f;
+/// A halo is drawn out to this share of its lamp's range.
+constexpr float HaloReach = 0.75f;
+/// Even clear air has some dust in it.
+constexpr float ClearAirShare = 0.12f;
+constexpr float BeamHaze = 0.0045f;
+constexpr float IndoorBeamShare = 0.35f;
+
+struct Halo {
+    const Lamp* lamp = nullptr;
+    float strength = 0;
+    /// Roughly how much it adds to the picture.
+    float weight = 0;
+};
+
+float AirShare(const View& view) {
+    return view.environment.fog ? 1 : ClearAirShare;
+}
+
+/// The heaviest first, and one more than can be drawn.
+std::array<Halo, MostHalos + 1> HeaviestHalos(const View& view) {
+    std::array<Halo, MostHalos + 1> halos;
+    for (const Lamp& lamp : view.lightField ? view.lightField->Lamps() : std::span<const Lamp>()) {
+        if (lamp.halo <= 0 || !view.frustum.Touches(Bounds::Around(lamp.position, Vec3(lamp.range * HaloReach * 2)))) {
+            continue;
+        }
+        const float distance = Distance(view.frustum.Origin(), lamp.position);
+        const float strength = lamp.halo * Clamp01(1 - distance / (view.sight * 1.1f)) * AirShare(view);
+        if (const float weight = strength * lamp.range / (distance + lamp.range); weight > halos.back().weight) {
+            halos.back() = {&lamp, strength, weight};
+            std::ranges::sort(halos, std::greater(), &Halo::weight);
+        }
+    }
+    return halos;
+}
+
+} // namespace
+
+GlowPass::GlowPass(const std::filesystem::path& shaderFolder, glm::ivec2 pictureSize)
+    : brightShader(shaderFolder, {"bright"}),
+      glowShader(shaderFolder, {.fragment = "glow", .defines = {fmt::format("HALOS {}", MostHalos)}}),
+      bright(pictureSize / Shrinking, RenderTarget::Holds::Color), glow(bright.Size(), RenderTarget::Holds::Color) {}
+
+void GlowPass::Draw(const RenderTarget& picture, const View& view) {
+    bright.DrawInto();
+    picture.BindColor(TextureUnit::Picture);
+    brightShader.Use();
+    brightShader.Set("pixelSize", picture.PixelSize());
+    DrawOverScreen();
+
+    glow.DrawInto();
+    bright.BindColor(TextureUnit::Bright);
+    picture.BindDepth(TextureUnit::Depth);
+    const Bounds shelter = view.shelter.value_or(Bounds{view.frustum.Origin(), view.frustum.Origin()});
+    glowShader.Use();
+    glowShader.Set("pixelSize", bright.PixelSize());
+    glowShader.Set("shelterMin", shelter.min);
+    glowShader.Set("shelterMax", shelter.max);
+    glowShader.Set("beamHaze", BeamHaze * (view.shelter ? IndoorBeamShare : AirShare(view)));
+    SetHalos(view);
+    DrawOverScreen();
+
+    glow.BindColor(TextureUnit::Glow);
+}
+
+void GlowPass::SetHalos(const View& view) {
+    std::array<Vec4, MostHalos> positions;
+    std::array<Vec4, MostHalos> directions;
+    std::array<Vec4, MostHalos> colors;
+    positions.fill({0, 0, 0, 1});
+
+    const auto halos = HeaviestHalos(view);
+    for (std::size_t i = 0; i < MostHalos && halos.at(i).lamp; ++i) {
+        const auto& [lamp, strength, weight] = halos.at(i);
+        // A halo fades as the one that is left out gains on it, so that none is seen to switch.
+        const float lead = SmoothStep((1 - halos.back().weight / weight) * 3);
+        // Without a direction every way lies near the middle of this cone.
+        const float cosine = lamp->direction == Vec3() ? -2 : std::cos(glm::radians(lamp->coneAngle) / 2);
+        positions.at(i) = {lamp->position, lamp->range * HaloReach};
+        directions.at(i) = {lamp->direction, cosine};
+        colors.at(i) = {Linear(lamp->color) * strength * lead * HaloStrength * std::sqrt(lamp->intensity), 0};
+    }
+    glowShader.Set("haloPositions", positions);
+    glowShader.Set("haloDirections", directions);
+    glowShader.Set("haloColors", colors);
+}

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "engine/render/render_target.h"
+#include "engine/render/shader.h"
+
+struct View;
+
+/// Bloom, and the light that lamps and the flashlight leave in the fog, at a quarter of the picture's size.
+class GlowPass {
+public:
+    GlowPass(const std::filesystem::path& shaderFolder, glm::ivec2 pictureSize);
+
+    /// Leaves the result bound to `TextureUnit::Glow`.
+    void Draw(const RenderTarget& picture, const View& view);
+
+private:
+    void SetHalos(const View& view);
+
+    Shader brightShader;
+    Shader glowShader;
+    RenderTarget bright;
+    RenderTarget glow;
+};

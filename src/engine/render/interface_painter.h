@@ -1,0 +1,27 @@
+#pragma once
+
+#include "engine/render/shader.h"
+#include "engine/ui/draw_list.h"
+
+/// Draws the interface over the bound target, pixel for pixel.
+class InterfacePainter {
+public:
+    explicit InterfacePainter(const std::filesystem::path& shaderFolder);
+
+    void Draw(const DrawList& list, glm::ivec2 screenSize);
+
+private:
+    struct Image {
+        GlObject texture{GlObject::Kind::Texture};
+        /// Nothing until it is uploaded.
+        std::optional<std::uint64_t> revision;
+    };
+
+    void Bind(const TexturePtr& texture);
+
+    Shader plainShader;
+    Shader texturedShader;
+    GlObject layout{GlObject::Kind::VertexArray};
+    GlObject vertices{GlObject::Kind::Buffer};
+    std::map<std::weak_ptr<const Texture>, Image, std::owner_less<>> images;
+};

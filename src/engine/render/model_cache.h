@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/graphics/mesh_renderer.h"
+#include "engine/render/component_cache.h"
+#include "engine/render/draw_queue.h"
+#include "engine/render/moving_light.h"
+
+/// Keeps each mesh renderer's mesh on the graphics device, as it is now dressed and bent.
+class ModelCache {
+public:
+    explicit ModelCache(MeshPacker& meshPacker) : packer(meshPacker) {}
+
+    /// Adds the renderers that can be seen.
+    void Queue(Runtime& runtime, const View& view, DrawQueue& queue);
+
+private:
+    struct Model {
+        MeshPtr mesh;
+        std::vector<MaterialPtr> materials;
+        /// Measured from the object.
+        Bounds bounds;
+        bool glows = false;
+        GpuMesh uploaded;
+        MovingLight light;
+    };
+
+    void Queue(const MeshRenderer& renderer, const View& view, DrawQueue& queue);
+    void Refresh(Model& model, const MeshRenderer& renderer);
+    void Upload(Model& model, std::span<const Vertex> vertices);
+
+    MeshPacker& packer;
+    ComponentCache<MeshRenderer, Model> models;
+    std::vector<Vertex> deformed;
+};

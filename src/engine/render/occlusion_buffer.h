@@ -1,0 +1,39 @@
+#pragma once
+
+#include "engine/graphics/box_tree.h"
+#include "engine/render/frustum.h"
+
+/// A small depth picture of the walls, drawn by the processor, that tells what lies wholly behind them.
+class OcclusionBuffer {
+public:
+    void Draw(const Frustum& view, std::span<const Blocker> blockers);
+
+    /// For a box that touches the view.
+    bool Hides(const Bounds& bounds) const;
+
+private:
+    static constexpr int Width = 160;
+    static constexpr int Height = 90;
+
+    /// A face's four corners, measured from the eye.
+    using Face = std::array<Vec3, 4>;
+
+    /// The pixels from `first` up to `end` of one row, and the face's nearness at the first.
+    struct Run {
+        int first = 0;
+        int end = 0;
+        float nearness = 0;
+        float step = 0;
+    };
+
+    /// Stops, and is true, as soon as `visit` is.
+    bool AnyFace(const Blocker& box, float leastArea, const auto& visit) const;
+    bool AnyRun(const Face& face, const auto& visit) const;
+    Vec2 ToPixels(const Vec3& seen) const;
+    void Erode();
+
+    Frustum frustum;
+    /// One over the depth; 0 where there is no wall.
+    std::vector<float> nearness = std::vector<float>(std::size_t{Width} * Height);
+    std::vector<float> spare = nearness;
+};

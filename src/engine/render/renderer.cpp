@@ -1,0 +1,68 @@
+#include "engine/render/renderer.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/tape_volume.h"
+#include "engine/ui/interface.h"
+
+#include <GLES3/gl3.h>
+
+Renderer::Renderer(Runtime& shown)
+    : runtime(shown), display(shown.Get<Display>()), shaderFolder(shown.Settings().assetFolder / "shaders") {}
+
+void Renderer::DrawToWindow() {
+    const bool hasWorld = DrawWorld();
+    RenderTarget::DrawIntoWindow(display.size);
+    Compose(hasWorld);
+}
+
+Texture Renderer::Photograph() {
+    const bool hasWorld = DrawWorld();
+    const RenderTarget film(display.size, RenderTarget::Holds::Color);
+    film.DrawInto();
+    Compose(hasWorld);
+    return film.Read();
+}
+
+bool Renderer::DrawWorld() {
+    const Camera* camera = Camera::Shown(runtime.GetScene());
+    if (!camera) {
+        return false;
+    }
+    const View view(*camera, Qualities.at(display.QualityLevel()));
+    queue.Begin(view);
+    scenery.Queue(runtime, view, queue);
+    models.Queue(runtime, view, queue);
+    particles.Queue(runtime, view, queue);
+    queue.Sort();
+
+    WorldPipeline& passes = PipelineFor(view.quality);
+    layers.Bind();
+    passes.Draw(queue, view, TapeDamage());
+    return true;
+}
+
+WorldPipeline& Renderer::PipelineFor(const Quality& quality) {
+    const glm::ivec2 size = WorldPipeline::SizeFor(quality, display.size);
+    if (!pipeline || !pipeline->IsFor(quality, size)) {
+        pipeline = std::make_unique<WorldPipeline>(shaderFolder, quality, size, packer);
+    }
+    return *pipeline;
+}
+
+float Renderer::TapeDamage() const {
+    float damage = 0;
+    for (const TapeVolume* volume : Running<TapeVolume>(runtime)) {
+        damage = std::max(damage, Clamp01(volume->weight));
+    }
+    return damage;
+}
+
+void Renderer::Compose(bool hasWorld) {
+    if (hasWorld) {
+        pipeline->Enlarge(display.size);
+    } else {
+        glClearColor(0, 0, 0, 1);
+        glClear(GL_COLOR_BUFFER_BIT);
+    }
+    interface.Draw(runtime.Get<Interface>().Draw(), display.size);
+}

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/render/interface_painter.h"
+#include "engine/render/model_cache.h"
+#include "engine/render/particle_cache.h"
+#include "engine/render/scenery_cache.h"
+#include "engine/render/texture_layers.h"
+#include "engine/render/world_pipeline.h"
+
+/// Draws a runtime's scene as its camera sees it, on tape, with the interface above, at the `Display`'s size and quality.
+/// It changes nothing in the game. An OpenGL ES 3.0 context must be current for as long as it lives.
+class Renderer {
+public:
+    explicit Renderer(Runtime& shown);
+
+    void DrawToWindow();
+    /// Drawn off screen, so it may be of another size than the window.
+    Texture Photograph();
+
+    /// How many triangles of the world the last picture sent to be drawn.
+    std::size_t TriangleCount() const { return queue.TriangleCount(); }
+
+private:
+    /// False when no camera runs.
+    bool DrawWorld();
+    WorldPipeline& PipelineFor(const Quality& quality);
+    float TapeDamage() const;
+    void Compose(bool hasWorld);
+
+    Runtime& runtime;
+    const Display& display;
+    std::filesystem::path shaderFolder;
+
+    TextureLayers layers;
+    MeshPacker packer{layers};
+    SceneryCache scenery{packer};
+    ModelCache models{packer};
+    ParticleCache particles{packer};
+    DrawQueue queue;
+    std::unique_ptr<WorldPipeline> pipeline;
+    InterfacePainter interface{shaderFolder};
+};

@@ -1,0 +1,115 @@
+#include "engine/render/surface_painter.h"
+
+#include "engine/core/random.h"
+
+#include <GLES3/gl3.h>
+
+namespace {
+
+/// Indoors there is only a little dust in the air.
+constexpr float IndoorFogShare = 0.45f;
+
+Vec2 UvShift(const Style& style, float seconds) {
+    Vec2 shift = glm::fract(style.scroll * seconds);
+    if (style.jumpsPerSecond > 0) {
+        Random jump(static_cast<std::uint64_t>(seconds * style.jumpsPerSecond));
+        shift += Vec2{jump.Value(), jump.Value()};
+    }
+    return shift;
+}
+
+void Switch(GLenum capability, bool on) {
+    if (on) {
+        glEnable(capability);
+    } else {
+        glDisable(capability);
+    }
+}
+
+void Apply(const Style& style) {
+    Switch(GL_CULL_FACE, !style.isTwoSided);
+    Switch(GL_BLEND, style.IsBlended());
+    glDepthMask(style.IsBlended() ? GL_FALSE : GL_TRUE);
+}
+
+} // namespace
+
+SurfacePainter::SurfacePainter(std::filesystem::path shaderFolder, bool withShadows, MeshPacker& packer)
+    : folder(std::move(shaderFolder)), hasShadows(withShadows), shadowShader(folder, {"shadow", "shadow"}) {
+    Mesh mesh;
+    for (const Material& material : {Material(), {.ripple = 1}, {.blend = Blend::CutOut}, {.blend = Blend::Additive}}) {
+        mesh.AddTriangle(MakeMaterial(material), {});
+    }
+    samples.Upload(packer.Pack({.vertices = mesh.vertices, .subMeshes = mesh.subMeshes}));
+}
+
+void SurfacePainter::DrawShadows(std::span<const DrawQueue::Item> items, const View& view) {
+    shadowShader.Use();
+    for (const auto& [placement, batch, lighting, distance] : items) {
+        if (placement.castsShadow && batch->style.blend == Blend::Opaque && view.IsInBeam(placement.bounds) &&
+            view.beam.DistanceTo(placement.bounds) < View::ShadowRange) {
+            Apply(batch->style);
+            shadowShader.Set("model", placement.model);
+            placement.mesh->Draw(*batch);
+        }
+    }
+    Apply({});
+}
+
+void SurfacePainter::Draw(std::span<const DrawQueue::Item> items, const View& view) {
+    static constexpr LightCube noLight{};
+    // Colours come multiplied by their alpha. What is seen through glass blooms less.
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
+
+    for (const auto& [placement, batch, lighting, distance] : items) {
+        const Style& style = batch->style;
+        Apply(style);
+        Shader& shader = ShaderFor(SurfaceOf(style), lighting);
+        shader.Use();
+        shader.Set("model", placement.model);
+        shader.Set("modelTint", placement.tint);
+        shader.Set("lightCube", placement.light ? *placement.light : noLight);
+        shader.Set("uvShift", UvShift(style, view.seconds));
+        shader.Set("ripple", style.ripple);
+        shader.Set("cover", style.blend == Blend::Additive ? 0.0f : 1.0f);
+        shader.Set("fogDensity", view.fogDensity * (placement.isIndoors && view.shelter ? IndoorFogShare : 1));
+        placement.mesh->Draw(*batch);
+    }
+    Apply({});
+}
+
+void SurfacePainter::WarmUp(const View& view) {
+    if (warmed < VariantCount) {
+        const DrawQueue::Item item{.placement = {.mesh = &samples},
+                                   .batch = &samples.Batches()[warmed % SurfaceCount],
+                                   .lighting = static_cast<DrawQueue::Lighting>(warmed / SurfaceCount)};
+        Draw({&item, 1}, view);
+        ++warmed;
+    }
+}
+
+SurfacePainter::Surface SurfacePainter::SurfaceOf(const Style& style) {
+    if (style.blend == Blend::Opaque) {
+        return style.hasOverlay || style.ripple != 0 ? Surface::Rich : Surface::Plain;
+    }
+    return style.IsBlended() ? Surface::Blended : Surface::CutOut;
+}
+
+Shader& SurfacePainter::ShaderFor(Surface surface, DrawQueue::Lighting lighting) {
+    constexpr std::array<const char*, SurfaceCount> surfaceNames{"PLAIN", "RICH", "CUT_OUT", "BLENDED"};
+    const auto surfaceIndex = static_cast<std::size_t>(surface);
+
+    std::optional<Shader>& variant = variants.at(static_cast<std::size_t>(lighting) * SurfaceCount + surfaceIndex);
+    if (variant) {
+        return *variant;
+    }
+    ShaderSource source{"surface", "surface", {surfaceNames.at(surfaceIndex)}};
+    for (const auto& [name, isWanted] : {std::pair{"BEAM", lighting >= DrawQueue::Lighting::Beam},
+                                         {"POINTS", lighting >= DrawQueue::Lighting::Points},
+                                         {"SHADOW", hasShadows}}) {
+        if (isWanted) {
+            source.defines.emplace_back(name);
+        }
+    }
+    return variant.emplace(folder, source);
+}

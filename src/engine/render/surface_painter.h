@@ -1,0 +1,35 @@
+#pragma once
+
+#include "engine/render/draw_queue.h"
+#include "engine/render/shader.h"
+
+/// Draws a queue's items, each with the cheapest shader that does it justice.
+class SurfacePainter {
+public:
+    SurfacePainter(std::filesystem::path shaderFolder, bool withShadows, MeshPacker& packer);
+
+    /// Into the bound shadow map.
+    void DrawShadows(std::span<const DrawQueue::Item> items, const View& view);
+    void Draw(std::span<const DrawQueue::Item> items, const View& view);
+
+    /// A driver finishes a shader when it is first drawn with, which takes long enough to be felt. Each call has one
+    /// more finished ahead of its need, until there are none left.
+    void WarmUp(const View& view);
+
+private:
+    enum class Surface : std::uint8_t { Plain, Rich, CutOut, Blended };
+
+    static constexpr std::size_t SurfaceCount = 4;
+    static constexpr std::size_t VariantCount = SurfaceCount * 3;
+
+    static Surface SurfaceOf(const Style& style);
+    Shader& ShaderFor(Surface surface, DrawQueue::Lighting lighting);
+
+    std::filesystem::path folder;
+    bool hasShadows;
+    Shader shadowShader;
+    std::array<std::optional<Shader>, VariantCount> variants;
+    /// A triangle without area in the style of each `Surface`.
+    GpuMesh samples;
+    std::size_t warmed = 0;
+};

@@ -1,0 +1,94 @@
+#include "engine/render/texture_layers.h"
+
+#include "engine/core/log.h"
+
+#include <GLES3/gl3.h>
+
+#include <bit>
+
+namespace {
+
+constexpr std::size_t MostLayers = 256;
+constexpr std::size_t SpareLayers = 12;
+constexpr int Levels = std::bit_width(unsigned{Texture::WorldSize});
+
+Texture Stretched(const Texture& texture) {
+    constexpr int size = Texture::WorldSize;
+    if (texture.Width() == size && texture.Height() == size) {
+        return texture;
+    }
+    return *Texture::Painted({}, size, size, [&](Vec2 uv) { return texture.Sample(uv); });
+}
+
+Texture Halved(const Texture& texture) {
+    Texture half(texture.Width() / 2, texture.Height() / 2);
+    for (int y = 0; y < half.Height(); ++y) {
+        for (int x = 0; x < half.Width(); ++x) {
+            const auto at = [&](int right, int up) { return glm::ivec4(texture.At(2 * x + right, 2 * y + up)); };
+            half.Set(x, y, (at(0, 0) + at(1, 0) + at(0, 1) + at(1, 1) + 2) / 4);
+        }
+    }
+    return half;
+}
+
+void Upload(const Texture& texture, int layer) {
+    Texture image = Stretched(texture);
+    for (int level = 0; level < Levels; ++level) {
+        if (level > 0) {
+            image = Halved(image);
+        }
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, image.Width(), image.Height(), 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, image.Pixels().data());
+    }
+}
+
+} // namespace
+
+TextureLayers::TextureLayers() : layers{{white}} {}
+
+std::uint8_t TextureLayers::LayerOf(const TexturePtr& texture) {
+    if (!texture) {
+        return 0;
+    }
+    auto found = std::ranges::find_if(layers, [&](const Layer& layer) {
+        return !layer.texture.owner_before(texture) && !texture.owner_before(layer.texture);
+    });
+    if (found == layers.end()) {
+        found = std::ranges::find_if(layers, [](const Layer& layer) { return layer.texture.expired(); });
+        if (found != layers.end()) {
+            *found = {texture};
+        } else if (layers.size() < MostLayers) {
+            found = layers.insert(found, {texture});
+        } else {
+            Log::Warning("There are too many textures: '{}' is left white", texture->name);
+            return 0;
+        }
+    }
+    return static_cast<std::uint8_t>(found - layers.begin());
+}
+
+void TextureLayers::Bind() {
+    if (layers.size() > capacity) {
+        Grow();
+    }
+    BindTexture(TextureUnit::Layers, array);
+    for (int index = 0; Layer& layer : layers) {
+        if (const TexturePtr texture = layer.texture.lock(); texture && layer.revision != texture->Revision()) {
+            Upload(*texture, index);
+            layer.revision = texture->Revision();
+        }
+        ++index;
+    }
+}
+
+void TextureLayers::Grow() {
+    capacity = std::min(layers.size() + SpareLayers, MostLayers);
+    array = GlObject(GlObject::Kind::Texture);
+    BindTexture(TextureUnit::Layers, array);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, Levels, GL_RGBA8, Texture::WorldSize, Texture::WorldSize,
+                   static_cast<GLsizei>(capacity));
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    for (Layer& layer : layers) {
+        layer.revision.reset();
+    }
+}

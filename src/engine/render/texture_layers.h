@@ -1,0 +1,30 @@
+#pragma once
+
+#include "engine/graphics/texture.h"
+#include "engine/render/gl_object.h"
+
+/// Every texture of the world as a layer of one array, so that no draw call has to change textures.
+class TextureLayers {
+public:
+    TextureLayers();
+
+    /// The layer is the texture's for as long as that lives. No texture is plain white.
+    std::uint8_t LayerOf(const TexturePtr& texture);
+
+    /// Uploads what is new or has been edited, and binds the array.
+    void Bind();
+
+private:
+    struct Layer {
+        std::weak_ptr<const Texture> texture;
+        /// Nothing until it is uploaded.
+        std::optional<std::uint64_t> revision;
+    };
+
+    void Grow();
+
+    TexturePtr white = std::make_shared<const Texture>(1, 1);
+    std::vector<Layer> layers;
+    std::size_t capacity = 0;
+    GlObject array{GlObject::Kind::Texture};
+};

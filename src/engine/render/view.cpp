@@ -1,0 +1,88 @@
+#include "engine/render/view.h"
+
+#include "engine/graphics/camera.h"
+#include "engine/graphics/color_space.h"
+#include "engine/graphics/light.h"
+
+namespace {
+
+constexpr float FlashlightStrength = 4.2f;
+constexpr float ClearAirDensity = 0.024f;
+/// Fog of this thickness lets through a fortieth of a thing's light.
+constexpr float OpaqueThickness = 2.4f;
+/// A room's own walls lie on its bounds, and must be lit.
+constexpr float RoomPadding = 0.03f;
+constexpr double ClockTurn = 4000;
+
+PointLight PointLightOf(const Light& light, const LightField* field) {
+    const Vec3 position = light.Object().Position();
+    Bounds reach = Bounds{position, position}.Padded(light.range);
+    if (const int room = field ? field->RoomAt(position) : LightField::Outdoors; room != LightField::Outdoors) {
+        const Bounds walls = field->RoomBounds(room).Padded(RoomPadding);
+        reach = {glm::max(reach.min, walls.min), glm::min(reach.max, walls.max)};
+    }
+    return {position, 1 / (light.range * light.range),
+            Vec4(Linear(light.color) * light.intensity * LightField::LampStrength, 0), Vec4(reach.min, 0),
+            Vec4(reach.max, 0)};
+}
+
+bool Shines(const Light& light, Light::Kind kind) {
+    return light.kind == kind && light.intensity > 0 && light.range > 0;
+}
+
+} // namespace
+
+View::View(const Camera& camera, const Quality& drawnAt)
+    : quality(drawnAt), environment(camera.Object().GetRuntime().Get<Environment>()),
+      frustum(camera.Object().Position(), camera.Object().Rotation(), camera.Spread()), nearClip(camera.nearClip),
+      farClip(camera.farClip), fogDensity(environment.fog ? environment.fogDensity : ClearAirDensity),
+      sight(fogDensity * farClip > OpaqueThickness ? OpaqueThickness / fogDensity : farClip), beam(frustum) {
+    Runtime& runtime = camera.Object().GetRuntime();
+    seconds = static_cast<float>(std::fmod(runtime.GetClock().Now(), ClockTurn));
+    unscaledSeconds = static_cast<float>(std::fmod(runtime.GetClock().UnscaledNow(), ClockTurn));
+
+    if (const auto sceneries = Running<Scenery>(runtime); !sceneries.empty()) {
+        lightField = sceneries.front()->baked->lightField.get();
+        if (const int room = lightField->RoomAt(frustum.Origin()); room != LightField::Outdoors) {
+            shelter = lightField->RoomBounds(room);
+        }
+    }
+    FindFlashlight(runtime);
+    FindPointLights(runtime);
+}
+
+bool View::IsInBeam(const Bounds& bounds) const {
+    return HasBeam() && beam.Touches(bounds) && beam.DistanceTo(bounds) < beamRange;
+}
+
+bool View::IsNearPointLight(const Bounds& bounds) const {
+    return std::ranges::any_of(
+        points, [&](const PointLight& light) { return light.perSquaredRange > 0 && light.Reach().Overlaps(bounds); });
+}
+
+void View::FindFlashlight(Runtime& runtime) {
+    for (const Light* light : Running<Light>(runtime)) {
+        if (Shines(*light, Light::Kind::Flashlight)) {
+            const float spread = std::tan(glm::radians(light->spotAngle) / 2);
+            beam = {light->Object().Position(), light->Object().Rotation(), Vec2(spread)};
+            beamColor = Linear(light->color) * light->intensity * FlashlightStrength;
+            beamRange = light->range;
+        }
+    }
+}
+
+void View::FindPointLights(Runtime& runtime) {
+    std::array<float, std::tuple_size_v<decltype(points)>> weights{};
+    for (const Light* light : Running<Light>(runtime)) {
+        if (!Shines(*light, Light::Kind::Point)) {
+            continue;
+        }
+        const PointLight point = PointLightOf(*light, lightField);
+        const float weight = light->intensity / (1 + frustum.DistanceTo(point.Reach()));
+        auto* lightest = std::ranges::min_element(weights);
+        if (weight > *lightest && frustum.Touches(point.Reach())) {
+            *lightest = weight;
+            points.at(lightest - weights.begin()) = point;
+        }
+    }
+}
