@@ -3,6 +3,9 @@
 #include "engine/render/shader.h"
 #include "engine/ui/draw_list.h"
 
+#include <map>
+#include <optional>
+
 /// Draws the interface over the bound target, pixel for pixel.
 class InterfacePainter {
 public:

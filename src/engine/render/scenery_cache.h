@@ -2,6 +2,8 @@
 
 #include "engine/render/draw_queue.h"
 
+#include <map>
+
 /// Keeps baked scenery on the graphics device for as long as it exists, so that reloading a scene uploads nothing.
 class SceneryCache {
 public:

@@ -1,0 +1,99 @@
+#include "engine/window/window.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+
+#include <stdexcept>
+
+namespace {
+
+constexpr glm::ivec2 LeastSize{320, 180};
+
+[[noreturn]] void Fail(std::string_view what) {
+    throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
+}
+
+class VideoSystem {
+public:
+    explicit VideoSystem(bool isOffScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffScreen ? "offscreen" : nullptr,
+                                isOffScreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+        // Fingers and the mouse are told apart, so neither may pose as the other.
+        SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+        SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+        // With nobody to poll for the request to quit, a signal must end the process as usual.
+        SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, isOffScreen ? "1" : "0");
+        if (SDL_Init(SDL_INIT_VIDEO) != 0) {
+            Fail("There is no display");
+        }
+
+        // Without a display SDL falls back on a driver that shows nothing.
+        const std::string_view driver = SDL_GetCurrentVideoDriver();
+        if (!isOffScreen && (driver == "offscreen" || driver == "dummy")) {
+            SDL_Quit();
+            throw std::runtime_error("There is no display to open a window on");
+        }
+    }
+    VideoSystem(const VideoSystem&) = delete;
+    VideoSystem& operator=(const VideoSystem&) = delete;
+    ~VideoSystem() { SDL_Quit(); }
+};
+
+Uint32 FlagsOf(Window::Kind kind) {
+    constexpr Uint32 always = SDL_WINDOW_OPENGL | SDL_WINDOW_ALLOW_HIGHDPI;
+    return always | (kind == Window::Kind::Fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : SDL_WINDOW_RESIZABLE);
+}
+
+} // namespace
+
+struct Window::Handles {
+    VideoSystem video;
+    std::unique_ptr<SDL_Window, decltype(&SDL_DestroyWindow)> window{nullptr, SDL_DestroyWindow};
+    std::unique_ptr<void, decltype(&SDL_GL_DeleteContext)> context{nullptr, SDL_GL_DeleteContext};
+
+    explicit Handles(Kind kind) : video(kind == Kind::OffScreen) {}
+};
+
+Window::Window(const std::string& title, glm::ivec2 size, Kind kind) : handles(std::make_unique<Handles>(kind)) {
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+    SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+        SDL_GL_SetAttribute(channel, 8);
+    }
+
+    handles->window.reset(
+        SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, size.x, size.y, FlagsOf(kind)));
+    if (handles->window) {
+        handles->context.reset(SDL_GL_CreateContext(handles->window.get()));
+    }
+    if (!handles->context) {
+        Fail("There is no OpenGL ES 3.0 to draw with");
+    }
+    SDL_SetWindowMinimumSize(handles->window.get(), LeastSize.x, LeastSize.y);
+    SDL_StopTextInput();
+    SetVSync(0);
+}
+
+Window::~Window() = default;
+
+glm::ivec2 Window::Size() const {
+    glm::ivec2 size;
+    SDL_GL_GetDrawableSize(handles->window.get(), &size.x, &size.y);
+    return glm::max(size, 1);
+}
+
+float Window::PixelsPerPoint() const {
+    int width = 0;
+    SDL_GetWindowSize(handles->window.get(), &width, nullptr);
+    return static_cast<float>(Size().x) / static_cast<float>(std::max(width, 1));
+}
+
+void Window::Present() {
+    SDL_GL_SwapWindow(handles->window.get());
+}
+
+bool Window::SetVSync(int count) {
+    return SDL_GL_MakeCurrent(handles->window.get(), handles->context.get()) == 0 && SDL_GL_SetSwapInterval(count) == 0;
+}

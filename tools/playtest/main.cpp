@@ -1,0 +1,53 @@
+#include "playtest/verbs.h"
+
+#include <CLI/CLI.hpp>
+
+namespace {
+
+/// Holds what the command line says until the verb that it names has run.
+class CommandLine {
+public:
+    CommandLine() {
+        parser.require_subcommand(1);
+
+        CLI::App& tour = AddVerb("tour", "Photograph every screen, room, character and effect",
+                                 [this] { return Tour(session, folder, only); });
+        tour.add_option("DIR", folder, "Where the pictures go")->required();
+        tour.add_option("--only", only, "Only the pictures with this in their names");
+    }
+
+    int Run(int argc, char** argv) {
+        try {
+            parser.parse(argc, argv);
+        } catch (const CLI::ParseError& error) {
+            return parser.exit(error) == 0 ? 0 : 2;
+        }
+        return hasHeld ? 0 : 1;
+    }
+
+private:
+    CLI::App& AddVerb(const std::string& name, const std::string& description, std::function<bool()> run) {
+        CLI::App& verb = *parser.add_subcommand(name, description);
+        verb.add_option("--seed", session.seed, "The same seed gives the same run");
+        verb.add_option("--keep", session.keep, "Use this as the data folder, and leave it")->type_name("DIR");
+        verb.callback([this, run = std::move(run)] { hasHeld = run(); });
+        return verb;
+    }
+
+    CLI::App parser{"Plays, photographs and times the real game on a simulated clock.", "playtest"};
+    SessionOptions session;
+    std::filesystem::path folder;
+    std::string only;
+    bool hasHeld = false;
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    try {
+        return CommandLine().Run(argc, argv);
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "playtest: %s\n", failure.what());
+        return 1;
+    }
+}

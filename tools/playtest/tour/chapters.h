@@ -1,0 +1,18 @@
+#pragma once
+
+#include "playtest/tour/studio.h"
+
+#include <array>
+
+/// Some pictures that are staged together. Each chapter has a file of its own, and starts with an empty scene and an
+/// empty store.
+struct Chapter {
+    std::string_view name;
+    void (*stage)(Studio&);
+};
+
+void StageLight(Studio& studio);
+
+inline constexpr auto Chapters = std::to_array<Chapter>({
+    {"light", StageLight},
+});
