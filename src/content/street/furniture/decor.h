@@ -12,6 +12,8 @@ Model Rug(float width, float depth, std::uint32_t tint = 0xffffff);
 Model Mat(const Finish& fabric);
 Model PottedPlant();
 Model CoatStand();
+/// Hangs from the origin by its collar.
+Model Coat(const Finish& fabric);
 /// Two pairs, kicked off. Not solid.
 Model Shoes();
 /// Something has soaked in here.

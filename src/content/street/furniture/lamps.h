@@ -8,6 +8,9 @@ namespace Content {
 
 enum class Power : std::uint8_t { Off, On };
 
+/// The part of a lamp that shines: with the power off it is dull, and lights nothing.
+Model Luminous(const Finish& glowing, const Shape& shape, const Lamp& lamp, Power power);
+
 /// Free-standing, 1.65 high.
 Model FloorLamp(Power power = Power::On);
 /// To stand on something, 0.5 high.
