@@ -140,8 +140,18 @@ std::vector<Mark> MarksOf(Icon icon) {
     return {Dot(middle, 11.7f)};
 }
 
-Sprite Draw(Icon icon) {
-    const std::vector<Mark> marks = MarksOf(icon);
+/// `turn` is how far its reels have gone round, in radians.
+std::vector<Mark> Cassette(float turn) {
+    std::vector<Mark> marks{Stroke({{1, 5}, {23, 5}, {23, 19}, {1, 19}, {1, 5}}, 1.4f)};
+    const Vec2 spoke = Vec2(std::cos(turn), -std::sin(turn)) * 3.0f;
+    for (const Vec2& reel : {Vec2(7, 12), Vec2(17, 12)}) {
+        marks.push_back(Circle(reel, 3.2f, 1.2f));
+        marks.push_back(Stroke({reel - spoke, reel + spoke}, 1.2f));
+    }
+    return marks;
+}
+
+Sprite Draw(const std::vector<Mark>& marks) {
     return Texture::Painted("Icon", IconSize, IconSize, [&](Vec2 uv) {
         float outside = Grid;
         for (const Mark& mark : marks) {
@@ -161,8 +171,18 @@ Sprite SpriteOf(Icon icon) {
     // Never changed once drawn, so every runtime on every thread can share them.
     static std::array<Slot, static_cast<std::size_t>(Icon::Count)> slots;
     Slot& slot = slots.at(static_cast<std::size_t>(icon));
-    std::call_once(slot.drawn, [&] { slot.sprite = Draw(icon); });
+    std::call_once(slot.drawn, [&] { slot.sprite = Draw(MarksOf(icon)); });
     return slot.sprite;
+}
+
+std::vector<Sprite> RunningCassette() {
+    constexpr int frameCount = 6;
+    std::vector<Sprite> frames;
+    frames.reserve(frameCount);
+    for (int frame = 0; frame < frameCount; ++frame) {
+        frames.push_back(Draw(Cassette(Pi * static_cast<float>(frame) / frameCount)));
+    }
+    return frames;
 }
 
 } // namespace Content

@@ -38,4 +38,7 @@ enum class Icon : std::uint8_t {
 /// Drawn once, at its first use.
 Sprite SpriteOf(Icon icon);
 
+/// The pages of a flipbook in which its reels turn.
+std::vector<Sprite> RunningCassette();
+
 } // namespace Content

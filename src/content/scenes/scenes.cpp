@@ -1,5 +1,7 @@
 #include "content/scenes/scenes.h"
 
+#include "content/scenes/boot_scene.h"
+#include "content/scenes/menu_scene.h"
 #include "engine/scene/runtime.h"
 #include "game/names.h"
 
@@ -7,6 +9,10 @@ namespace Content {
 
 void RegisterScenes(Runtime& runtime) {
     runtime.Get<LayerNames>().Define(Layer::Interaction, std::string(Layer::InteractionName));
+
+    SceneLoader& loader = runtime.GetLoader();
+    loader.Register(std::string(SceneName::Boot), DrawBootScene);
+    loader.Register(std::string(SceneName::Menu), DrawMenuScene);
 }
 
 } // namespace Content

@@ -1,0 +1,152 @@
+#include "content/interface/main_menu.h"
+
+#include "content/interface/menu_popups.h"
+#include "content/interface/quillmere.h"
+#include "content/interface/tape_wear.h"
+#include "engine/scene/tween.h"
+#include "game/effects/button_analog_glitch.h"
+#include "game/effects/vhs_jitter.h"
+#include "game/menus/choose_night_manager.h"
+#include "game/menus/difficulty_manager.h"
+#include "game/menus/menu_controller.h"
+
+namespace Content {
+
+using namespace Hollenby::UI;
+
+namespace {
+
+constexpr float EntryWidth = 300;
+constexpr float EntryHeight = 64;
+constexpr float FadeInSeconds = 1.2f;
+constexpr ButtonColors YellowWhenPointedAt{.highlighted = Ink::Yellow, .pressed = Ink::Yellow};
+
+void AddRecorderDisplay(GameObject& screen, MenuController& menu) {
+    AddRunningCassette(screen, At(Anchor::TopLeft, {48, -26}, {60, 60}), 8);
+    AddLabel(screen, "SP", At(Anchor::TopLeft, {122, -40}, {64, 32}), Lettering::Large, Align::Left);
+
+    menu.vhsCounterText =
+        AddLabel(screen, {}, At(Anchor::TopRight, {-48, -40}, {200, 32}), Lettering::Large, Align::Right);
+    auto& jitter = menu.vhsCounterText->Object().Add<VHSJitter>();
+    jitter.jitterAmount = 1;
+    jitter.jitterSpeed = 0.16f;
+
+    menu.versionText = AddLabel(screen, {}, At(Anchor::BottomLeft, {48, 36}, {200, 24}), Lettering::Small, Align::Left);
+    menu.versionText->color = Ink::Dim;
+}
+
+void AddTitle(GameObject& screen, MenuController& menu) {
+    AddGlitch(AddLabel(screen, "PORCHLIGHT", At(Anchor::Centre, {0, 196}, {800, 128}), 128), 2.5f);
+    menu.nightText = AddLabel(screen, {}, At(Anchor::Centre, {0, 92}, {480, 40}), Lettering::Large);
+    menu.nightText->color = Ink::Amber;
+}
+
+Button& AddPlayButton(GameObject& screen) {
+    Button& play = AddBareButton(screen, "Play", At(Anchor::Centre, {}, {EntryWidth, TouchSize}));
+    AddFill(play.Object(), Ink::Shade).Object().SetSiblingIndex(0);
+    auto& glitch = AddOutline(play.Object()).Object().Add<Button_AnalogGlitch>();
+    glitch.jitterAmount = 0.6f;
+    glitch.chromaticOffset = 1.5f;
+    glitch.jitterSpeed = 0.09f;
+
+    play.targetGraphic = AddTerm(play.Object(), "Play", Stretched({56, 8}), Lettering::Heading);
+    AddIcon(play.Object(), Icon::Play, At(Anchor::Left, {24, 0}, {28, 28}));
+    play.SetColors(YellowWhenPointedAt);
+    AddClickSound(play);
+    return play;
+}
+
+Button& AddEntry(GameObject& list, std::string_view term) {
+    Button& entry = AddBareButton(list, std::string(term), {});
+    entry.targetGraphic = AddTerm(entry.Object(), term, Stretched({8, 4}), Lettering::Large);
+    entry.SetColors(YellowWhenPointedAt);
+    AddClickSound(entry);
+    return entry;
+}
+
+/// A card in the corner, which leaves the menu free to be used.
+void AddOtherGame(GameObject& screen, MenuController& menu) {
+    constexpr Vec2 poster{256, 144};
+    constexpr float caption = 68;
+    GameObject& card = AddBox(screen, "Other game", At(Anchor::BottomLeft, {48, 76}, poster + Vec2(0, caption)));
+    card.SetActive(false);
+    menu.quillmerePopupPanel = card;
+
+    Button& visit = AddBareButton(card, "Quillmere", {});
+    AddClickSound(visit);
+    visit.clicked.Add(menu, &MenuController::ClickQuillmere);
+    AddFill(visit.Object(), Ink::Panel);
+    Image& picture = AddFill(visit.Object(), Colors::White, At(Anchor::Top, {}, poster));
+    picture.sprite = QuillmerePoster();
+    AddStatic(picture.Object(), 0.1f, poster / 2.0f);
+    AddScanLines(picture.Object(), 0.25f);
+    AddLabel(visit.Object(), "QUILLMERE", At(Anchor::Bottom, {0, 30}, {poster.x, 32}), Lettering::Body);
+    AddTerm(visit.Object(), "OtherGame", At(Anchor::Bottom, {0, 8}, {poster.x - 16, 22}), Lettering::Small).color =
+        Ink::Amber;
+    visit.highlight->SetSiblingIndex(static_cast<int>(visit.Object().Children().size()));
+    AddOutline(visit.Object(), Ink::Dim);
+
+    // A small cross in a corner that is as large as a finger.
+    auto& close = AddBox(card, "Close", At(Anchor::TopRight, {}, Vec2(TouchSize))).Add<Button>();
+    GameObject& tile = AddFill(close.Object(), Ink::Panel, At(Anchor::TopRight, {}, {48, 48})).Object();
+    AddOutline(tile, Ink::Dim);
+    close.targetGraphic = AddIcon(tile, Icon::Close, Stretched({10, 10}));
+    close.SetColors(YellowWhenPointedAt);
+    AddClickSound(close);
+    close.clicked.Add(menu, &MenuController::CloseQuillmerePopup);
+}
+
+GameObject& AddLoadingScreen(GameObject& canvas) {
+    GameObject& screen = AddModal(canvas, "Loading", 1);
+    screen.SetActive(false);
+    AddStatic(screen, 0.1f);
+    AddRunningCassette(screen, At(Anchor::Centre, {0, 44}, {96, 96}), 2);
+    AddGlitch(AddTerm(screen, "Loading", At(Anchor::Centre, {0, -36}, {600, 56}), Lettering::Heading), 2);
+    return screen;
+}
+
+void FadeInFromBlack(GameObject& canvas) {
+    Image& black = AddFill(canvas, Colors::Black);
+    TweenValue(black.Object(), 1.0f, 0.0f, FadeInSeconds, [&black](float alpha) { black.color.a = alpha; });
+}
+
+} // namespace
+
+void AddMainMenu(Scene& scene, const ClipPtr& click) {
+    GameObject& managers = scene.Create("Menu");
+    auto& menu = managers.Add<MenuController>();
+    auto& difficulty = managers.Add<DifficultyManager>();
+    auto& chooser = managers.Add<ChooseNightManager>();
+    chooser.menuController = menu;
+    chooser.audioSource = managers.Add<AudioSource>();
+    chooser.buttonClickSound = click;
+
+    GameObject& canvas = AddCanvas(scene, "Main menu");
+    FadeInFromBlack(canvas);
+    AddRecorderDisplay(canvas, menu);
+    AddTitle(canvas, menu);
+    Button& play = AddPlayButton(canvas);
+    const Anchoring belowPlay{Anchor::Centre, Anchor::Centre, Anchor::Top, {0, -TouchSize / 2 - 14}, {EntryWidth, 0}};
+    GameObject& entries = AddList(canvas, "Entries", belowPlay, EntryHeight).Object();
+    AddOtherGame(canvas, menu);
+
+    AddNightChooser(canvas, chooser);
+    AddEntry(entries, "Choose night").clicked.Add(chooser, &ChooseNightManager::OpenChooseNight);
+
+    AddDifficultyPopup(canvas, difficulty);
+    Button& difficultyEntry = AddEntry(entries, "Difficulty");
+    difficultyEntry.clicked.Add(difficulty, &DifficultyManager::ToggleDifficultyPanel);
+    menu.difficultyOpenButton = difficultyEntry.Object();
+
+    GameObject& settings = AddSettings(canvas);
+    AddEntry(entries, "Settings").clicked.Add(settings, [&settings] { settings.SetActive(true); });
+
+    AddCredits(canvas, menu);
+    AddEntry(entries, "Credits").clicked.Add(menu, &MenuController::OpenCredits);
+
+    GameObject& loading = AddLoadingScreen(canvas);
+    play.clicked.Add(menu, &MenuController::PlayGame);
+    play.clicked.Add(loading, [&loading] { loading.SetActive(true); });
+}
+
+} // namespace Content
