@@ -117,7 +117,7 @@ Material MaterialWith(Look look) {
     case Look::Rippling:
         return {.blend = Blend::Transparent, .shine = 1, .isTwoSided = true, .scroll = {0.02f, 0.01f}, .ripple = 0.02f};
     case Look::Stagnant:
-        return {.shine = 0.4f, .isTwoSided = true, .ripple = 0.003f};
+        return {.blend = Blend::Transparent, .shine = 0.4f, .isTwoSided = true, .ripple = 0.003f};
     case Look::Screen:
         return {.emission = 1.6f, .isUnlit = true, .ripple = 0.003f};
     case Look::Snow:

@@ -55,7 +55,8 @@ void Water(Canvas canvas) {
 }
 
 void Scum(Canvas canvas) {
-    canvas.Fill([](Vec2 place) { return Lerp(Ink(0x24381c), Ink(0x647c2c), Fade(-0.2f, 0.4f, Clouds(place, 4, 60))); });
+    canvas.Fill(
+        [](Vec2 place) { return Lerp(Ink(0x24381c, 0.8f), Ink(0x647c2c), Fade(-0.2f, 0.4f, Clouds(place, 4, 60))); });
     Canvas::Scatter(90, [&](Vec2 place, Random& random) {
         const Color dead = Lerp(Ink(0x4c3418), Ink(0xa07830), random.Value());
         canvas.Leaf(place, place + Towards(random.Value() * 360, 0.04f), 0.018f, dead);

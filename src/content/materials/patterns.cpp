@@ -56,7 +56,7 @@ void FloralPaper(Canvas canvas) {
         for (const float angle : {40.0f, 205.0f, 310.0f}) {
             canvas.Leaf(centre, centre + Towards(angle + lean, 0.06f), 0.02f, Ink(0x94a078));
         }
-        Rosette(canvas, centre, 0.029f, 6, Ink(0xc48480));
+        Rosette(canvas, centre, 0.04f, 7, Ink(0xcc9c94));
         canvas.Dot(centre, 0.009f, Ink(0x8c4c50));
         Rosette(canvas, centre + Vec2{0, 0.1f}, 0.011f, 5, Ink(0xb0a070));
     });
@@ -66,15 +66,18 @@ void FloralPaper(Canvas canvas) {
 void DamaskPaper(Canvas canvas) {
     constexpr Color Flock = Ink(0xb2b0a6);
     canvas.Fill(Ink(0xe8e6dc));
-    HalfDrop(6, 3, [&](Vec2 centre) {
-        canvas.Leaf(centre, centre + Vec2{0, 0.13f}, 0.035f, Flock);
-        canvas.Leaf(centre - Vec2{0, 0.03f}, centre - Vec2{0, 0.13f}, 0.022f, Flock);
+    canvas.Wash([&](Vec2 place) {
+        const float ogee = std::abs(std::cos(place.x * 6 * Pi) - 0.8f * std::sin(place.y * 6 * Pi));
+        return Color{Vec3(Flock), Fade(0.16f, 0.08f, ogee)};
+    });
+    HalfDrop(6, 3, [&](Vec2 place) {
+        const Vec2 centre = place - Vec2{1.0f / 12, 0};
         for (const float side : {-1.0f, 1.0f}) {
             const auto at = [&](float x, float y) { return centre + Vec2{x * side, y}; };
-            canvas.Leaf(at(0.012f, -0.01f), at(0.06f, 0.07f), 0.022f, Flock);
-            canvas.Leaf(at(0.012f, -0.02f), at(0.085f, 0), 0.02f, Flock);
-            canvas.Leaf(at(0.01f, -0.035f), at(0.05f, -0.08f), 0.016f, Flock);
-            canvas.Dot(at(0.07f, -0.035f), 0.008f, Flock);
+            canvas.Stroke(at(0, 0.02f), at(0, 0.085f), 0.04f, 0, Flock);
+            canvas.Stroke(at(0.048f, 0.008f), at(0.008f, -0.03f), 0.034f, 0.006f, Flock);
+            canvas.Stroke(at(0.026f, -0.058f), at(0, -0.03f), 0.02f, 0.006f, Flock);
+            canvas.Dot(at(0.062f, -0.018f), 0.009f, Flock);
         }
     });
     Age(canvas, 27);

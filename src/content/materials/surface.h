@@ -50,7 +50,6 @@ enum class Surface : std::uint8_t {
     // See-through, and drawn from both sides.
     Glass,
     Water,
-    // Stagnant water, which hides what is under it.
     Scum,
     // Plants. All but the bark and the hedge are cut out and drawn from both sides.
     Bark,

@@ -24,6 +24,8 @@ Model SwingSet();
 Model WashingLine();
 /// 1.6 by 0.5.
 Model Woodpile();
+/// 0.9 by 1.1, with a chain that leads to an empty collar.
+Model Kennel();
 Model Gnome();
 /// A child's, 0.5 by 0.8.
 Model Tricycle();

@@ -4,6 +4,8 @@
 
 namespace Content {
 
+inline constexpr float MailboxHeight = 1.08f;
+
 enum class CarBody : std::uint8_t { Saloon, Estate, Pickup };
 
 /// Free-standing with its bonnet towards +Z: 1.8 by 4.6.
@@ -21,7 +23,7 @@ Model Hydrant();
 Model DeadEndSign();
 /// Striped boards across the road, along X and centred.
 Model Barricade(float length);
-/// Like our own, but only to look at.
+/// On its post, with its flap hanging open towards +Z.
 Model PlainMailbox(const Finish& finish);
 Model PlainBin();
 

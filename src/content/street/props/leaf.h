@@ -25,7 +25,8 @@ struct Leaf {
 
 using Leaves = std::vector<Leaf>;
 
-/// A leaf before it is in a scene. The model is measured from the hinge, which stands at `mount`.
+/// A leaf before it is in a scene. The model is measured from the hinge, which stands at `mount`; its first solid
+/// is the collider, or else its whole extent.
 struct LeafPlan {
     Model model;
     Transform mount;

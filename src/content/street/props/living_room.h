@@ -11,7 +11,7 @@ namespace Content {
 
 struct TelevisionProp {
     UseSpot use;
-    /// Starts out showing `broken`. Its light on the room follows whichever it shows.
+    /// Starts out showing `broken`.
     Ref<MeshRenderer> screen;
     std::shared_ptr<const Material> broken;
     std::shared_ptr<const Material> working;

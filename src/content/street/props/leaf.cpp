@@ -1,0 +1,40 @@
+#include "content/street/props/leaf.h"
+
+#include "engine/physics/collider.h"
+#include "game/names.h"
+
+namespace Content {
+namespace {
+
+Bounds ColliderBoxOf(const Model& model) {
+    return model.solids.empty() ? model.Extent() : Bounds::Around(model.solids[0].pose.position, model.solids[0].size);
+}
+
+} // namespace
+
+Leaf Hang(const Rig& rig, const LeafPlan& plan) {
+    const Rig leaf = rig.Child("Mount", plan.mount).Child("Leaf");
+    leaf.Root().layer = Layer::Interaction;
+    leaf.Show(plan.model);
+    return {leaf.Root(), leaf.Collide(ColliderBoxOf(plan.model)), plan.opening};
+}
+
+Prop<Leaves> Working(Cabinet cabinet) {
+    return {std::move(cabinet.body), [plans = std::move(cabinet.leaves)](const Rig& rig) {
+                Leaves leaves;
+                for (const LeafPlan& plan : plans) {
+                    leaves.push_back(Hang(rig, plan));
+                }
+                return leaves;
+            }};
+}
+
+Model Shut(const Cabinet& cabinet) {
+    Model model = cabinet.body;
+    for (const LeafPlan& plan : cabinet.leaves) {
+        model.Add(plan.model, plan.mount);
+    }
+    return model;
+}
+
+} // namespace Content
