@@ -6,7 +6,7 @@ namespace {
 
 /// Anything thinner is thickened, or it would not lie still.
 constexpr float ThinnestHalf = 0.008f;
-constexpr float BoxMargin = 0.001f;
+constexpr float BoxMargin = 0.005f;
 
 NativeShape Make(const Capsule& capsule) {
     const Vec3 middle = (capsule.from + capsule.to) / 2.0f;

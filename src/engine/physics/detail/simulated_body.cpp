@@ -11,8 +11,8 @@ constexpr float LinearDamping = 0.05f;
 /// High, in place of rolling friction: a dropped can should not roll down the street.
 constexpr float AngularDamping = 0.7f;
 constexpr float RestingSpeed = 0.05f;
-/// High, because cutlery can rock about its long axis for ever.
-constexpr float RestingSpin = 3;
+/// So high that only the speed counts: cutlery can rock about its long axis for ever.
+constexpr float RestingSpin = 10;
 constexpr float LeastMass = 0.001f;
 /// Anything thinner spins as if it were this thick, or the least knock would set it whirling.
 constexpr float LeastGirth = 0.15f;
