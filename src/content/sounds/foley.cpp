@@ -43,7 +43,7 @@ Signal Rattle(Random& dice, const Stuff& stuff, float seconds, float knocksPerSe
 }
 
 Signal Creak(Random& dice, const Stuff& stuff, float seconds, const Contour& slipsPerSecond) {
-    Signal slips = Pulses(dice, seconds, slipsPerSecond * Contour::Wandering(dice, seconds, 14, 0.88f, 1.12f), 0.04f);
+    Signal slips = Pulses(dice, seconds, slipsPerSecond * Contour::Wandering(dice, seconds, 10, 0.93f, 1.07f), 0.012f);
     slips.Shape(Contour::Wandering(dice, seconds, 9, 0.3f, 1)).Fade(seconds * 0.2f, seconds * 0.3f);
     return slips.HighPass(MiddleOf(stuff) * 0.7f).Resonate(ModesOf(dice, stuff));
 }

@@ -18,8 +18,8 @@ struct Stuff {
 };
 
 namespace Stuffs {
-inline constexpr Stuff Floorboard{90, 2000, 14, 0.16f, -10};
-inline constexpr Stuff Door{80, 1700, 14, 0.24f, -8};
+inline constexpr Stuff Floorboard{100, 2200, 14, 0.16f, -5};
+inline constexpr Stuff Door{95, 1900, 14, 0.24f, -3};
 inline constexpr Stuff Plywood{170, 3000, 12, 0.12f, -7};
 inline constexpr Stuff Plastic{380, 4800, 10, 0.05f, -4};
 inline constexpr Stuff Stone{260, 3800, 12, 0.025f, -2};

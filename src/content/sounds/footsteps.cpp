@@ -38,7 +38,7 @@ constexpr Floor Metal{Stuffs::Pipe, 1700, {3000, 900, 0.06f, -16}, 0, std::nullo
 Signal Tread(Random& dice, const Floor& floor) {
     const Cover& cover = floor.cover;
     Signal tread = Strike(dice, floor.stuff, floor.blow).Level(0);
-    tread.Layer(Thump(dice.Range(70.0f, 90.0f), 0.09f), -7);
+    tread.Layer(Thump(dice.Range(70.0f, 90.0f), 0.09f), -12);
     return tread.Layer(Rustle(dice, cover.seconds, cover.hertz, cover.cracksPerSecond), cover.decibels);
 }
 
@@ -62,7 +62,7 @@ Signal Jump(Random& dice, const Floor& floor) {
 }
 
 Signal Landing(Random& dice, const Floor& floor) {
-    Signal landing = Tread(dice, floor).Level(0).Layer(Thump(58, 0.2f), -4);
+    Signal landing = Tread(dice, floor).Level(0).Layer(Thump(58, 0.2f), -8);
     landing.Layer(Tread(dice, floor), -1, dice.Range(0.02f, 0.04f));
     return InPlace(landing.Layer(Swish(dice, 0.2f, 1500, 600), -12, 0.03f), floor);
 }

@@ -76,8 +76,8 @@ Signal Panting(Random& dice) {
 
 Signal Chase(Random& dice) {
     Signal music = ChaseDrums(dice).Level(0).Layer(ChaseBass(dice), -5);
-    music.Layer(EndlessClimb(dice), -8).Reverb({7, 1.1f, 4000, -10});
-    music.Layer(Panting(dice), -5).Layer(Heartbeat().Wrap(Beat).Repeat(ChaseSeconds), -8);
+    music.Layer(EndlessClimb(dice), -6).Reverb({7, 1.1f, 4000, -10});
+    music.Layer(Panting(dice), -5).Layer(Heartbeat().Wrap(Beat).Repeat(ChaseSeconds), -12);
     return music.Wrap(ChaseSeconds).Drive(1.5f);
 }
 

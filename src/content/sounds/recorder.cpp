@@ -59,7 +59,7 @@ Signal Theme(Random& dice) {
                                            {19, 1}}};
     Signal music;
     for (const Played& played : tune) {
-        const Signal note = PianoNote(dice, Note(played.note), played.note < -12 ? 5 : 3);
+        const Signal note = PianoNote(dice, Note(played.note), played.note < -12 ? 6 : 4.5f);
         music.Layer(note, dice.Range(-4.0f, 0.0f), played.beat * beat);
     }
     music.LowPass(2200).Reverb(Spaces::Void).Wrap(seconds).Level(0);
@@ -77,8 +77,8 @@ Signal TurnOn(Random& dice) {
 
 /// Midnight is struck, a long way down.
 Signal NightStart(Random& dice) {
-    Signal sound = Drum(dice, 42, 1.8f).Level(-3).Layer(Bell(Note(-19), 4), 0).Layer(Bell(Note(-13), 3), -7);
-    sound.Layer(PianoNote(dice, Note(-31), 4), -2).Layer(Strings(dice, 3.2f, 1170, 3, 1.5f).Swell(0.6f), -19, 0.3f);
+    Signal sound = Drum(dice, 42, 1.8f).Level(-5).Layer(Bell(Note(-7), 5), 0).Layer(Bell(Note(-1), 4), -6);
+    sound.Layer(PianoNote(dice, Note(-31), 5), -2).Layer(Strings(dice, 3.2f, 1170, 3, 1.5f).Swell(0.6f), -15, 0.3f);
     return sound.Reverb(Spaces::Void);
 }
 

@@ -102,7 +102,7 @@ Signal PianoNote(Random& dice, float hertz, float seconds) {
         // A stiff string's partials lie sharp, and the two strings of a note beat against each other.
         const auto times = static_cast<float>(partial);
         const Mode mode{hertz * times * (1 + 0.0005f * times * times), seconds / std::sqrt(times),
-                        dice.Range(0.5f, 1.0f) / times};
+                        dice.Range(0.5f, 1.0f) / std::pow(times, 0.7f)};
         modes.push_back(mode);
         modes.push_back({mode.hertz * dice.Range(1.002f, 1.007f), mode.decaySeconds, mode.gain});
     }
@@ -110,8 +110,8 @@ Signal PianoNote(Random& dice, float hertz, float seconds) {
 }
 
 Signal Drum(Random& dice, float hertz, float seconds) {
-    const Stuff skin{hertz * 1.6f, hertz * 14, 10, seconds * 0.6f, -8};
-    return Thump(hertz, seconds).Level(0).Layer(Strike(dice, skin, 3000), -1).Drive(2);
+    const Stuff skin{hertz * 1.6f, hertz * 14, 10, seconds * 0.6f, -3};
+    return Thump(hertz, seconds).Level(-4).Layer(Strike(dice, skin, 4000), 0).Drive(2);
 }
 
 Signal Heartbeat() {

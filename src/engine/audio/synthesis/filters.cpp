@@ -83,6 +83,19 @@ private:
     std::size_t cursor = 0;
 };
 
+/// Smears each click over time, and leaves its colour as it is.
+void Diffuse(std::span<float> samples, std::size_t delay) {
+    constexpr float smear = 0.65f;
+    std::vector<float> line(delay);
+    std::size_t cursor = 0;
+    for (float& sample : samples) {
+        const float delayed = line[cursor];
+        line[cursor] = sample + Hush + delayed * smear;
+        sample = delayed - line[cursor] * smear;
+        cursor = cursor + 1 < delay ? cursor + 1 : 0;
+    }
+}
+
 } // namespace
 
 Signal& Signal::LowPass(const Contour& hertz, float resonance) {
@@ -125,6 +138,9 @@ Signal& Signal::Reverb(const Space& space) {
 
     Signal echoes = *this;
     echoes.samples.resize(samples.size() + SamplesIn(space.decaySeconds));
+    for (const std::size_t delay : {53, 149, 337}) {
+        Diffuse(echoes.samples, delay);
+    }
     for (float& sample : echoes.samples) {
         float arrived = 0;
         for (EchoPath& path : paths) {

@@ -8,6 +8,7 @@
 namespace {
 
 constexpr float BassHertz = 160;
+constexpr float BassStep = 2 * Pi * BassHertz / SamplesPerSecond;
 constexpr float LoudnessBlockSeconds = 0.02f;
 constexpr std::size_t LoudnessBlocks = 5;
 /// The limiter leaves alone what stays under this share of its ceiling.
@@ -32,9 +33,8 @@ float Signal::Loudness() const {
     for (std::size_t start = 0; start < samples.size(); start += blockLength) {
         float energy = 0;
         for (const float sample : std::span(samples).subspan(start, std::min(blockLength, samples.size() - start))) {
-            const float heard = sample - bass;
-            bass += heard * (2 * Pi * BassHertz / SamplesPerSecond) + Hush;
-            energy += heard * heard;
+            energy += (sample - bass) * (sample - bass);
+            bass = bass * (1 - BassStep) + (sample * BassStep + Hush);
         }
         latest.at(start / blockLength % LoudnessBlocks) = energy;
         loudest = std::max(loudest, std::reduce(latest.begin(), latest.end()));

@@ -1,0 +1,219 @@
+#include "engine/audio/ambience_player.h"
+#include "engine/audio/audio_mixer.h"
+#include "engine/audio/audio_output.h"
+#include "engine/audio/synthesis/generators.h"
+#include "engine/graphics/camera.h"
+#include "support/scene_test.h"
+
+namespace {
+
+ClipPtr Tone(float hertz, float seconds = 1) {
+    return MakeClip("Tone", std::array{Sine(seconds, hertz).Gain(0.5f)});
+}
+
+using Sources = SceneTest;
+
+TEST_F(Sources, PlayForTheLengthOfTheirClipWithNoDeviceAndAtTimeScaleZero) {
+    clock.SetTimeScale(0);
+    auto& source = Spawn<AudioSource>();
+    source.pitch = 2;
+    Play(&source, SilentClip("Clip", 2));
+
+    Run(0.9s);
+    EXPECT_TRUE(source.IsPlaying());
+    source.Pause();
+    Run(5s);
+    EXPECT_FALSE(source.IsPlaying());
+    source.Resume();
+    Step();
+    EXPECT_TRUE(source.IsPlaying());
+    Run(0.2s);
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(Sources, KeepTheirOneShotsWhenTheirClipIsReplacedButNotWhenStopped) {
+    auto& source = Spawn<AudioSource>();
+    PlayLoop(&source, SilentClip("Old", 0.1f));
+    source.PlayOneShot(SilentClip("Shot", 1));
+    Play(&source, SilentClip("New", 0.1f));
+
+    Run(0.5s);
+    EXPECT_TRUE(source.IsPlaying());
+    Run(0.6s);
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.PlayOneShot(SilentClip("Shot", 1));
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+}
+
+TEST_F(Sources, FallSilentWhenSwitchedOffAndLeaveNothingBehind) {
+    auto& source = Spawn<AudioSource>();
+    PlayLoop(&source, SilentClip("Hum", 1));
+    source.Object().SetActive(false);
+    source.Play();
+    EXPECT_FALSE(source.IsPlaying());
+
+    source.playOnEnable = true;
+    source.Object().SetActive(true);
+    Run(3s);
+    EXPECT_TRUE(source.IsPlaying());
+
+    source.Object().Destroy();
+    PlayClipAtPoint(scene, SilentClip("Thud", 0.2f), {});
+    Run(0.3s);
+    EXPECT_EQ(scene.ObjectCount(), 0);
+    EXPECT_TRUE(runtime.Get<AudioMixer>().Voices().empty());
+}
+
+/// What really comes out of the device.
+class Hearing : public SceneTest {
+protected:
+    struct Ears {
+        Signal left;
+        Signal right;
+    };
+
+    AudioSource& Place(const Vec3& position) {
+        auto& source = Spawn<AudioSource>(position);
+        source.spatialBlend = 1;
+        PlayLoop(&source, Tone(1000));
+        return source;
+    }
+
+    /// A tenth of a second, once the device has settled.
+    Ears Listen() {
+        Step();
+        output.Render(0.05);
+        Ears ears;
+        const std::vector<float> samples = output.Render(0.1);
+        for (std::size_t i = 0; i < samples.size(); i += 2) {
+            ears.left.samples.push_back(samples[i]);
+            ears.right.samples.push_back(samples[i + 1]);
+        }
+        return ears;
+    }
+
+    float Hertz() {
+        const std::vector<float> samples = Listen().left.samples;
+        float rises = 0;
+        for (std::size_t i = 1; i < samples.size(); ++i) {
+            rises += samples[i - 1] < 0 && samples[i] >= 0 ? 1 : 0;
+        }
+        return rises * 10;
+    }
+
+    AudioOutput output{runtime, AudioOutput::Target::Memory};
+    GameObject& head = Spawn<Camera>().Object();
+};
+
+TEST_F(Hearing, ASoundIsOnItsOwnSideOfTheCamera) {
+    Place({0, 0, 5});
+    head.SetRotation(Euler(0, -90, 0));
+    Ears ears = Listen();
+    EXPECT_GT(ears.right.Peak(), 3 * ears.left.Peak());
+
+    head.SetRotation(Euler(0, 90, 0));
+    ears = Listen();
+    EXPECT_GT(ears.left.Peak(), 3 * ears.right.Peak());
+}
+
+TEST_F(Hearing, ASoundFadesWithDistanceAndIsGoneBeyondItsReach) {
+    AudioSource& source = Place({0, 0, 21});
+    source.maxDistance = 21;
+    const auto levelAt = [&](float distance) {
+        head.SetPosition({0, 0, 21 - distance});
+        return Listen().left.Peak();
+    };
+
+    EXPECT_NEAR(levelAt(6) / levelAt(3), 0.47f, 0.03f);
+    EXPECT_LT(levelAt(22), 1e-4f);
+    source.rolloff = Rolloff::Linear;
+    EXPECT_NEAR(levelAt(16) / levelAt(11), 0.5f, 0.03f);
+    EXPECT_LT(levelAt(22), 1e-4f);
+    source.spatialBlend = 0;
+    EXPECT_GT(levelAt(22), 0.2f);
+}
+
+TEST_F(Hearing, PitchPauseAndStopReachTheDevice) {
+    AudioSource& source = Place({});
+    EXPECT_NEAR(Hertz(), 1000, 15);
+    source.pitch = 1.5f;
+    EXPECT_NEAR(Hertz(), 1500, 15);
+
+    source.Pause();
+    EXPECT_LT(Listen().left.Peak(), 1e-4f);
+    source.Resume();
+    EXPECT_GT(Listen().left.Peak(), 0.2f);
+    source.Stop();
+    EXPECT_LT(Listen().left.Peak(), 1e-4f);
+}
+
+TEST_F(Hearing, AClickShorterThanAFrameIsStillHeard) {
+    Spawn<AudioSource>().PlayOneShot(Tone(1000, 0.005f));
+    Step(3);
+    EXPECT_GT(std::ranges::max(output.Render(0.05)), 0.1f);
+}
+
+TEST_F(Hearing, OneAmbienceGivesWayToTheNextWithoutAGap) {
+    const auto inside = std::make_shared<AmbienceProfile>(AmbienceProfile{.bed = Tone(200)});
+    const auto outside = std::make_shared<AmbienceProfile>(AmbienceProfile{.bed = Tone(3000)});
+    auto& player = Spawn<AmbiencePlayer>();
+    player.SetActiveProfile(inside);
+    Run(2s);
+    EXPECT_NEAR(Hertz(), 200, 15);
+    const float steady = Listen().left.Peak();
+
+    player.SetActiveProfile(outside);
+    for (int i = 0; i < 8; ++i) {
+        Run(0.2s);
+        EXPECT_GT(Listen().left.Peak(), steady * 0.9f);
+    }
+    EXPECT_NEAR(Hertz(), 3000, 15);
+    EXPECT_EQ(runtime.Get<AudioMixer>().Voices().size(), 1);
+}
+
+TEST_F(Sources, AnAmbiencesIncidentsNeverComeTwiceRunning) {
+    Lifetime listening;
+    std::vector<std::string> heard;
+    runtime.Get<AudioMixer>().started.Add(
+        listening, [&](const AudioSource& /*source*/, const AudioClip& clip) { heard.push_back(clip.name); });
+    const AmbienceProfile house{.incidents = {SilentClip("Creak", 1), SilentClip("Tap", 1), SilentClip("Step", 1)},
+                                .shortestLull = 1,
+                                .longestLull = 2};
+    Spawn<AmbiencePlayer>().SetActiveProfile(std::make_shared<AmbienceProfile>(house));
+
+    Run(40s);
+
+    EXPECT_GE(heard.size(), 19);
+    EXPECT_LE(heard.size(), 40);
+    EXPECT_EQ(std::ranges::adjacent_find(heard), heard.end());
+}
+
+TEST(Synthesis, FiltersPassTheirOwnBandOnly) {
+    const auto share = [](float hertz, const auto& filter) {
+        Signal tone = Sine(0.3f, hertz).Swell();
+        return filter(tone).Peak();
+    };
+    const auto low = [](Signal& tone) { return tone.LowPass(1000); };
+    const auto high = [](Signal& tone) { return tone.HighPass(1000); };
+    const auto band = [](Signal& tone) { return tone.BandPass(1000, 8); };
+
+    for (const float passed : {share(100, low), share(7000, high), share(1000, band)}) {
+        EXPECT_NEAR(passed, 1, 0.05f);
+    }
+    for (const float stopped : {share(7000, low), share(100, high), share(200, band), share(5000, band)}) {
+        EXPECT_LT(stopped, 0.05f);
+    }
+}
+
+TEST(Synthesis, ModesAndEchoesDieAwayInTheirOwnTime) {
+    const Signal ring = Impulse().Resonate(std::array{Mode{440, 1}});
+    const Signal echo = Sine(0.1f, 300).Swell().Reverb({5, 1, 12000, 0});
+    for (const Signal& sound : {ring, echo}) {
+        const auto from = [&](float seconds) { return Signal(sound).Shape({{seconds, 0}, {seconds, 1}}).Loudness(); };
+        EXPECT_NEAR(20 * std::log10(from(0.7f) / from(0.2f)), -30, 5);
+    }
+}
+
+} // namespace
