@@ -50,7 +50,7 @@ protected:
     void Start() {
         UseLocalProviders(runtime);
         clock.SetTimeScale(0);
-        ads = Spawn<AdsSystem>();
+        ads = &Spawn<AdsSystem>();
         ads->debugLogging = true;
         BecomeReady();
     }
@@ -74,7 +74,7 @@ protected:
         Step(2);
     }
 
-    Ref<AdsSystem> ads;
+    AdsSystem* ads = nullptr;
     Lifetime asker;
     int rewards = 0;
 };
@@ -95,13 +95,14 @@ TEST_F(Adverts, TheHouseAdvertPaysOnlyWhenItIsWatchedToItsEnd) {
     EXPECT_EQ(rewards, 1);
     EXPECT_TRUE(ads->IsRewardedAvailable());
     const std::string rest = " ad_type='rewarded' placement='revive' night=0 difficulty='unknown'";
-    EXPECT_THAT(Sent(),
-                ElementsAre("ad_requested" + rest, "ad_displayed" + rest,
-                            "ad_impression ad_platform='LevelPlay' ad_format='rewarded' ad_source='house' ad_unit_name='" +
-                                std::string(ThisBuild().rewardedAdUnit) +
-                                "' placement='revive' value=0.00 currency='USD' precision='none' country='none' night=0",
-                            "ad_skipped ad_type='rewarded' placement='none' reason='already_showing' night=0",
-                            "ad_reward_earned" + rest));
+    EXPECT_THAT(
+        Sent(),
+        ElementsAre("ad_requested" + rest, "ad_displayed" + rest,
+                    "ad_impression ad_platform='LevelPlay' ad_format='rewarded' ad_source='house' ad_unit_name='" +
+                        std::string(ThisBuild().rewardedAdUnit) +
+                        "' placement='revive' value=0.00 currency='USD' precision='none' country='none' night=0",
+                    "ad_skipped ad_type='rewarded' placement='none' reason='already_showing' night=0",
+                    "ad_reward_earned" + rest));
     EXPECT_EQ(log.Count(LogLevel::Info, ThisBuild().adAppKey), 0);
 }
 
@@ -109,9 +110,10 @@ TEST_F(Adverts, AfterAFailedStartEveryRequestIsSkipped) {
     StartOnFake().initialisationFailed.Raise(std::nullopt);
     Request("");
 
-    EXPECT_THAT(Sent(), ElementsAre("ad_failed ad_type='sdk' placement='levelplay' stage='init' error='unknown' night=0",
-                                    StartsWith("ad_requested"),
-                                    "ad_skipped ad_type='rewarded' placement='unknown' reason='not_ready' night=0"));
+    EXPECT_THAT(Sent(),
+                ElementsAre("ad_failed ad_type='sdk' placement='levelplay' stage='init' error='unknown' night=0",
+                            StartsWith("ad_requested"),
+                            "ad_skipped ad_type='rewarded' placement='unknown' reason='not_ready' night=0"));
     EXPECT_EQ(rewards, 0);
 }
 
