@@ -12,7 +12,9 @@ struct Chapter {
 };
 
 void StageLight(Studio& studio);
+void StageStreet(Studio& studio);
 
 inline constexpr auto Chapters = std::to_array<Chapter>({
     {"light", StageLight},
+    {"street", StageStreet},
 });

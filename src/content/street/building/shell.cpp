@@ -205,6 +205,9 @@ Model Carcass(const FloorPlan& plan) {
         }
         BlockSlab(carcass, room.area, room.floorHoles, room.storey,
                   room.decor ? FootingOf(room.decor->floor.surface) : Footing::Wood);
+        if (!room.decor) {
+            carcass.Block(room.area.Between(FloorLevel(room.storey), FloorLevel(room.storey) + CeilingHeight));
+        }
         if (!plan.HasRoomAt(room.area.Centre(), room.storey + 1)) {
             BlockSlab(carcass, room.area, {}, room.storey + 1, Footing::Wood);
         }

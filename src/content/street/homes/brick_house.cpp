@@ -63,7 +63,7 @@ void FurnishKitchen(const Room& room) {
 
 void LayOutGarden(const Plot& plot) {
     plot.Line(LowHedge, {{-4, 12}, {-4, -9.2f}, {4.6f, -9.2f}});
-    plot.Line(LowHedge, {{7.8f, -9.2f}, {16, -9.2f}, {16, 12}});
+    plot.Line(LowHedge, {{7.3f, -9.2f}, {16, -9.2f}, {16, 12}});
     plot.Plant(Pine, -1.6f, -3.5f);
     plot.PlantWatchingTree(BareTree, 13, -4);
     plot.PlantWatchingTree(LeafyTree, 5, 17);

@@ -1,0 +1,111 @@
+#include "content/street/street.h"
+
+#include "content/materials/materials.h"
+#include "content/street/land/ground.h"
+#include "content/street/layout.h"
+#include "engine/core/job.h"
+#include "engine/graphics/light_baker.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/collider.h"
+#include "game/names.h"
+#include "game/player/footstep_asset.h"
+
+#include <map>
+
+namespace Content {
+namespace {
+
+NavMeshPtr Survey(std::span<const Solid> solids, const CollisionMesh& ground) {
+    NavGeometry geometry;
+    geometry.AddMesh(ground, {TerrainOrigin});
+    for (const Solid& solid : solids) {
+        geometry.AddBox(solid.pose, solid.size);
+    }
+    return std::make_shared<const NavMesh>(std::move(geometry));
+}
+
+const char* NameOf(Footing footing) {
+    constexpr std::array Names{"Wood", "Carpet", "Tile", "Concrete", "Grass", "Dirt"};
+    return Names.at(static_cast<std::size_t>(footing));
+}
+
+/// Solids that sound the same underfoot and lie on the same layer share an object.
+void AddColliders(GameObject& root, std::span<const Solid> solids) {
+    std::map<std::pair<Footing, int>, GameObject*> holders;
+    for (const Solid& solid : solids) {
+        const int layer = solid.blocks == Blocks::Everything ? DefaultLayer : Layer::SeeThrough;
+        GameObject*& holder = holders[{solid.footing, layer}];
+        if (!holder) {
+            holder = &root.AddChild(NameOf(solid.footing));
+            holder->layer = layer;
+            holder->Add<Pacewright::FootstepOverride>().footstepOverrideName = holder->name;
+        }
+        holder->Add<BoxCollider>(solid.pose.position, solid.size, solid.pose.rotation);
+    }
+}
+
+} // namespace
+
+struct Street::Blueprint {
+    std::shared_ptr<const Materials> materials = Shared<Materials>();
+    StreetPlaces places;
+    std::vector<Site::Assembly> assemblies;
+    /// Only those that stop bodies.
+    std::vector<Solid> solids;
+    TerrainPtr terrain;
+    CollisionMeshPtr ground;
+    SceneryPtr scenery;
+    NavMeshPtr navMesh;
+
+    explicit Blueprint(Site site) : solids(site.Solids()) {
+        std::erase_if(solids, [](const Solid& solid) { return !solid.StopsBodies(); });
+        terrain = std::make_shared<const TerrainData>(ShapeTerrain(site, *materials));
+        const MeshPtr groundMesh = MakeMesh(terrain->ToMesh());
+
+        Job<NavMeshPtr> survey([&] {
+            ground = std::make_shared<const CollisionMesh>(groundMesh);
+            return Survey(solids, *ground);
+        });
+        SceneryPlan plan = site.PlanScenery(*materials);
+        plan.pieces.push_back({groundMesh, {TerrainOrigin}});
+        scenery = BakeScenery(plan);
+        navMesh = survey.Collect();
+
+        places = std::move(site.places);
+        assemblies = std::move(site.assemblies);
+    }
+};
+
+Street::Street() : blueprint(std::make_unique<const Blueprint>(LayOutStreet())) {}
+
+Street::~Street() = default;
+
+StreetProps Street::Build(Scene& scene) const {
+    GameObject& root = scene.Create("Street");
+    StreetProps props{.root = root, .places = blueprint->places};
+    scene.Build([&] {
+        root.Add<Scenery>(blueprint->scenery);
+        root.Add<NavSurface>().mesh = blueprint->navMesh;
+        AddColliders(root, blueprint->solids);
+
+        GameObject& ground = root.AddChild("Ground", {TerrainOrigin});
+        ground.Add<Terrain>().data = blueprint->terrain;
+        ground.Add<MeshCollider>().mesh = blueprint->ground;
+
+        const Rig rig(root, *blueprint->materials);
+        for (const Site::Assembly& assemble : blueprint->assemblies) {
+            assemble(rig, props);
+        }
+    });
+    return props;
+}
+
+const StreetPlaces& Street::Places() const {
+    return blueprint->places;
+}
+
+const Materials& Street::GetMaterials() const {
+    return *blueprint->materials;
+}
+
+} // namespace Content

@@ -1,0 +1,169 @@
+#include "content/street/street.h"
+#include "engine/core/job.h"
+#include "engine/navigation/nav_obstacle.h"
+#include "engine/navigation/navigation.h"
+#include "engine/physics/character_controller.h"
+#include "engine/physics/physics.h"
+#include "support/scene_test.h"
+
+namespace Content {
+namespace {
+
+constexpr Vec3 EyeHeight{0, 1.6f, 0};
+
+/// The real street with every door open, and a body of the player's size on the spawn point.
+class TheStreet : public SceneTest {
+protected:
+    static void SetUpTestSuite() { street = Shared<Street>(); }
+    static void TearDownTestSuite() { street.reset(); }
+
+    TheStreet() {
+        walker.Object().layer = IgnoreRaycastLayer;
+        for (const Leaves& leaves : {props.leaves, props.entrances, props.doubleDoors,
+                                     Leaves{props.tutorialDoor, props.spareRoomDoor, props.slidingDoor}}) {
+            std::ranges::for_each(leaves, Open);
+        }
+        Run(1s);
+    }
+
+    static void Open(const Leaf& leaf) {
+        if (leaf.opening.kind == LeafKind::Door || leaf.opening.kind == LeafKind::SlidingDoor) {
+            const Bounds shut = leaf.collider->WorldBounds();
+            const Transform pose = leaf.object->Pose();
+            NavObstacle& obstacle = leaf.object->Add<NavObstacle>();
+            obstacle.centre = pose.InversePoint(shut.Centre());
+            obstacle.size = glm::abs(pose.InverseVector(shut.Size()));
+            leaf.object->SetLocalPose({leaf.opening.slide, Euler(0, leaf.opening.turn, 0)});
+        }
+    }
+
+    Vec3 Feet() const { return walker.Object().Position(); }
+
+    /// Straight at `goal`, for a little longer than that takes when nothing is in the way.
+    void HeadFor(const Vec3& goal, float closeEnough) {
+        constexpr float Stride = 0.25f;
+        const int strides = 12 + static_cast<int>(2 * Distance(Feet(), goal) / Stride);
+        for (int stride = 0; stride < strides && Length(Flat(goal - Feet())) > closeEnough; ++stride) {
+            const Vec3 way = Flat(goal - Feet());
+            walker.Move(Normalized(way) * std::min(Stride, Length(way)) + Axis::Down * Stride);
+        }
+    }
+
+    testing::AssertionResult WalksTo(const Vec3& goal) {
+        for (const Vec3& corner : navigation.FindPath(Feet(), goal).corners) {
+            HeadFor(corner, 0.15f);
+        }
+        if (Distance(Feet(), goal) < 0.5f) {
+            return testing::AssertionSuccess();
+        }
+        const Vec3 stuck = Feet();
+        walker.Object().SetPosition(places.spawn.position);
+        return testing::AssertionFailure()
+               << "stuck at " << testing::PrintToString(stuck) << " on the way to " << testing::PrintToString(goal);
+    }
+
+    bool IsReachable(const Vec3& point, float within) const {
+        const NavPath path = navigation.FindPath(places.spawn.position, point);
+        return path.status == PathStatus::Complete && Distance(path.corners.back(), point) < within;
+    }
+
+    /// From somewhere within arm's length that can be walked to, nothing is in the way.
+    bool CanBeAimedAt(const GameObject& object) {
+        const Vec3 target = object.Get<Collider>()->WorldBounds().Centre();
+        for (int bearing = 0; bearing < 360; bearing += 30) {
+            const auto feet = navigation.SamplePosition(
+                target + Euler(0, static_cast<float>(bearing), 0) * Vec3(0, -0.7f, 1.6f), 1.4f);
+            const auto hit = feet ? physics.Raycast(*feet + EyeHeight, target - *feet - EyeHeight, 2.4f) : std::nullopt;
+            if (hit && &hit->collider->Object() == &object && IsReachable(*feet, 0.2f)) {
+                return true;
+            }
+        }
+        return false;
+    }
+
+    static inline std::shared_ptr<const Street> street;
+
+    const StreetProps props = street->Build(scene);
+    const StreetPlaces& places = props.places;
+    CharacterController& walker = Spawn<CharacterController>(places.spawn.position);
+    Navigation& navigation = runtime.Get<Navigation>();
+    Physics& physics = runtime.Get<Physics>();
+};
+
+TEST_F(TheStreet, EveryPlaceCanBeWalkedToAndBackFrom) {
+    for (const Place& place : places.named) {
+        EXPECT_TRUE(WalksTo(place.position)) << place.name;
+        EXPECT_TRUE(WalksTo(places.spawn.position)) << "back from " << place.name;
+    }
+    for (const Vec3& trash : places.trash) {
+        EXPECT_TRUE(WalksTo(trash)) << "trash";
+    }
+    for (const Household& household : places.households) {
+        for (const Transform& pose : {household.standing, household.caller, household.behindDoor, household.lying}) {
+            EXPECT_TRUE(WalksTo(pose.position)) << household.name;
+        }
+    }
+}
+
+TEST_F(TheStreet, EverythingThatIsUsedCanBeAimedAt) {
+    std::vector<GameObject*> usables{props.tutorialItem, props.key, props.lasagne, props.popcorn,
+                                     props.fork,         props.mug, props.can,     props.bigBomb};
+    for (const UseSpot& spot : {props.tv.use, props.fireplace.use, props.microwave.button, props.kitchenTable.use,
+                                props.washingMachine.use, props.clothingBasket.use, props.shower, props.toilet,
+                                props.keypadBox, props.trapdoor, props.pool.use, props.mailbox.use, props.bin}) {
+        usables.push_back(spot.object);
+    }
+    for (const HidingSpot& spot : props.hidingSpots) {
+        usables.push_back(spot.use.object);
+    }
+    for (const GameObject* usable : usables) {
+        ASSERT_NE(usable, nullptr);
+        EXPECT_TRUE(CanBeAimedAt(*usable)) << usable->name << " at " << testing::PrintToString(usable->Position());
+    }
+}
+
+TEST_F(TheStreet, NeitherWalkingNorABlastGetsOutOfTheWorld) {
+    const Bounds& world = places.world;
+    const std::array<Vec3, 4> corners{{{world.min.x, 0, world.min.z},
+                                       {world.max.x, 0, world.min.z},
+                                       {world.max.x, 0, world.max.z},
+                                       {world.min.x, 0, world.max.z}}};
+    for (std::size_t side = 0; side < corners.size(); ++side) {
+        const Vec3 along = corners.at((side + 1) % corners.size()) - corners.at(side);
+        const Vec3 outwards = Normalized(glm::cross(Axis::Up, along));
+        for (int metre = 1; metre < static_cast<int>(Length(along)); ++metre) {
+            walker.Object().SetPosition(corners.at(side) + Normalized(along) * static_cast<float>(metre) -
+                                        outwards * 0.6f + Axis::Up);
+            for (const Vec3& motion :
+                 {Axis::Down * 5.0f, outwards, Axis::Up * 4.0f, outwards * 240.0f, Axis::Down * 20.0f}) {
+                walker.Move(motion);
+            }
+            ASSERT_TRUE(world.Contains(Feet()) && walker.IsGrounded()) << testing::PrintToString(Feet());
+        }
+    }
+}
+
+TEST_F(TheStreet, TheStalkerCanStandNearAndFarFromEveryPlaceAndComeFromThere) {
+    for (const Haunt& haunt : places.haunts) {
+        EXPECT_TRUE(IsReachable(haunt.position, 0.4f)) << testing::PrintToString(haunt.position);
+    }
+    for (const Place& place : places.named) {
+        for (const auto& [nearest, farthest] : {std::pair(5.0f, 10.0f), std::pair(40.0f, 80.0f)}) {
+            const auto isInRange = [&, from = nearest, to = farthest](const Haunt& haunt) {
+                const float distance = Distance(haunt.position, place.position);
+                return distance >= from && distance <= to;
+            };
+            EXPECT_GE(std::ranges::count_if(places.haunts, isInRange), 3) << place.name << " within " << farthest;
+        }
+    }
+}
+
+TEST_F(TheStreet, NobodyIsLeftInANeighboursHouseAtNightfall) {
+    const Vec3 spawn = places.spawn.position;
+    const auto isNear = [&](const Bounds& interior) { return Distance(interior.NearestPoint(spawn), spawn) <= 35; };
+    EXPECT_EQ(std::ranges::count_if(places.interiors, isNear), 2) << "only our house and its garage";
+    EXPECT_EQ(props.entrances.size(), places.households.size());
+}
+
+} // namespace
+} // namespace Content
