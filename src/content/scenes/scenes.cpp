@@ -1,6 +1,7 @@
 #include "content/scenes/scenes.h"
 
 #include "content/scenes/boot_scene.h"
+#include "content/scenes/gameplay/gameplay_scene.h"
 #include "content/scenes/menu_scene.h"
 #include "engine/scene/runtime.h"
 #include "game/names.h"
@@ -13,6 +14,7 @@ void RegisterScenes(Runtime& runtime) {
     SceneLoader& loader = runtime.GetLoader();
     loader.Register(std::string(SceneName::Boot), DrawBootScene);
     loader.Register(std::string(SceneName::Menu), DrawMenuScene);
+    runtime.GetLoader().Register(std::string(SceneName::Gameplay), [] { return std::make_shared<GameplayScene>(); });
 }
 
 } // namespace Content

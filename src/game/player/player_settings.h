@@ -15,15 +15,24 @@ namespace Pacewright {
 class FootstepAsset;
 
 /// A setting that holds whatever is assigned to it within its limits.
-template <auto Lowest, auto Highest> class Clamped {
+template <class T> class Clamped {
 public:
-    using Value = decltype(Lowest);
+    struct Limits {
+        T lowest;
+        T highest;
+    };
 
-    constexpr Clamped(Value wanted) : value(std::clamp(wanted, Lowest, Highest)) {}
-    constexpr operator Value() const { return value; }
+    constexpr Clamped(T initial, const Limits& range) : value(initial), limits(range) {}
+
+    constexpr Clamped& operator=(T wanted) {
+        value = std::clamp(wanted, limits.lowest, limits.highest);
+        return *this;
+    }
+    constexpr operator T() const { return value; }
 
 private:
-    Value value;
+    T value;
+    Limits limits;
 };
 
 struct MainSettings {
@@ -51,7 +60,7 @@ struct ControlSettings {
     float MouseSensitivity = 1;
     float MouseSensitivityXMultiplier = 1;
     float MouseSensitivityYMultiplier = 1;
-    Clamped<0.0f, 1.0f> MouseSmoothing = 0;
+    Clamped<float> MouseSmoothing{0, {0, 1}};
 
     std::string HorizontalAxis = "Horizontal";
     std::string VerticalAxis = "Vertical";
@@ -65,8 +74,8 @@ class CollisionSettings {
 public:
     /// Feel around with tiny moves before each real one, to notice what touches a player who stands still.
     bool ContinuousCollisionDetection = true;
-    Clamped<0.0001f, 0.1f> ContinuousCollisionDetectionStrength = 0.01f;
-    Clamped<1, 8> ContinuousCollisionDetectionPasses = 1;
+    Clamped<float> ContinuousCollisionDetectionStrength{0.01f, {0.0001f, 0.1f}};
+    Clamped<int> ContinuousCollisionDetectionPasses{1, {1, 8}};
 
     bool EnableOverlapRecovery() const { return enableOverlapRecovery; }
     /// Reaches the character controller at once, when the player has started.
@@ -113,13 +122,13 @@ struct MovementSettings {
 
     float Speed = 3.5f;
     /// The share of the way to the wanted speed that is covered in a second.
-    Clamped<0.0001f, 1000.0f> Acceleration = 8;
-    Clamped<0.0001f, 1000.0f> Deceleration = 8;
+    Clamped<float> Acceleration{8, {0.0001f, 1000}};
+    Clamped<float> Deceleration{8, {0.0001f, 1000}};
     /// The share of the speed that is left, by the slope as a share of the steepest that can be walked.
     Curve SlopeSpeedMultiplierCurve{{{0.5f, 1}, {1, 0}}};
 
     bool AirControl = true;
-    Clamped<0.0f, 1000.0f> AirAccelerate = 10;
+    Clamped<float> AirAccelerate{10, {0, 1000}};
     bool SmartStrafing = true;
     bool VerticalStrafing = true;
     bool HorizontalStrafing = true;
@@ -134,7 +143,7 @@ struct FootstepSettings {
     /// Without one the player makes no sound.
     std::shared_ptr<const FootstepAsset> Asset;
     bool Is3D = true;
-    Clamped<0.0f, 1.0f> GlobalVolume = 1;
+    Clamped<float> GlobalVolume{1, {0, 1}};
     /// In metres; 0 or less leaves a sound its own range.
     float Range = -1;
 };

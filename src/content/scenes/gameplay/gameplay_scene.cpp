@@ -28,7 +28,9 @@ void GameplayScene::Build(Runtime& runtime) const {
     auto& notifications = scene.Create("Notifications").Add<Hollenby::NotificationSystem>();
     const Stage stage{scene, *street, *sounds, street->Build(scene), AddHudLayers(scene), gameManager, notifications};
 
+    SetUpPlayer(stage);
     SetUpHouse(stage);
+    SetUpChores(stage);
     SetUpNight(stage);
 }
 

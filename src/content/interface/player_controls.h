@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string_view>
+
+class GameObject;
+
+namespace Content {
+
+/// The names of the controls' objects, by which a tool or a test finds where to put a finger.
+namespace ControlName {
+inline constexpr std::string_view Stick = "Stick";
+inline constexpr std::string_view Look = "Look";
+inline constexpr std::string_view Use = "Use";
+inline constexpr std::string_view Drop = "Drop";
+inline constexpr std::string_view Carry = "Carry";
+inline constexpr std::string_view Sprint = "Sprint";
+inline constexpr std::string_view Jump = "Jump";
+inline constexpr std::string_view Crouch = "Crouch";
+inline constexpr std::string_view Flashlight = "Flashlight";
+} // namespace ControlName
+
+/// Lays the crosshair, the touch controls and the keyboard's prompts out on `canvas`, and hands them to the components
+/// of `player`, whose keys must be set. They are shown for as long as he has his controls.
+void AddPlayerControls(GameObject& canvas, GameObject& player);
+
+} // namespace Content
