@@ -18,6 +18,7 @@ HudLayers AddHudLayers(Scene& scene) {
 GameplayScene::GameplayScene() {
     Job<std::shared_ptr<const Sounds>> synthesis(Shared<Sounds>);
     street = Shared<Street>();
+    characters = Shared<Characters>();
     sounds = synthesis.Collect();
 }
 
@@ -26,7 +27,8 @@ void GameplayScene::Build(Runtime& runtime) const {
     // The managers come first, because a search of the scene begins with its oldest objects.
     auto& gameManager = scene.Create("Game Manager").Add<Hollenby::GameManager>();
     auto& notifications = scene.Create("Notifications").Add<Hollenby::NotificationSystem>();
-    const Stage stage{scene, *street, *sounds, street->Build(scene), AddHudLayers(scene), gameManager, notifications};
+    const Stage stage{scene,       *street,      *sounds, *characters, street->Build(scene), AddHudLayers(scene),
+                      gameManager, notifications};
 
     SetUpPlayer(stage);
     SetUpHouse(stage);

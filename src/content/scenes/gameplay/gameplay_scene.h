@@ -4,6 +4,7 @@
 
 namespace Content {
 
+class Characters;
 class Street;
 struct Sounds;
 
@@ -17,6 +18,7 @@ public:
 private:
     std::shared_ptr<const Street> street;
     std::shared_ptr<const Sounds> sounds;
+    std::shared_ptr<const Characters> characters;
 };
 
 } // namespace Content

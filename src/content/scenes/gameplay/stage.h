@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/characters/characters.h"
 #include "content/sounds/sounds.h"
 #include "content/street/street.h"
 #include "game/night/game_manager.h"
@@ -29,6 +30,7 @@ struct Stage {
     Scene& scene;
     const Street& street;
     const Sounds& sounds;
+    const Characters& characters;
     StreetProps props;
     HudLayers hud;
     Hollenby::GameManager& gameManager;
@@ -49,5 +51,8 @@ void SetUpNeighbours(const Stage& stage);
 void SetUpChores(const Stage& stage);
 /// The title card, the clock, the tutorial, the pause panel and death.
 void SetUpNight(const Stage& stage);
+
+/// All the eyes of an evil night, under one inactive object.
+GameObject& AddEvilEyes(const Stage& stage);
 
 } // namespace Content
