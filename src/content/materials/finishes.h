@@ -7,9 +7,9 @@
 namespace Content {
 
 namespace Wood {
-inline constexpr Finish Pine{Surface::Wood, 0xd2a66c};
-inline constexpr Finish Oak{Surface::Wood, 0xa87848};
-inline constexpr Finish Cherry{Surface::Wood, 0x8c4c32};
+inline constexpr Finish Pine{Surface::Wood, 0xc0a070};
+inline constexpr Finish Oak{Surface::Wood, 0x987048};
+inline constexpr Finish Cherry{Surface::Wood, 0x7c4834};
 inline constexpr Finish Walnut{Surface::Wood, 0x6a4830};
 inline constexpr Finish Weathered{Surface::Planks, 0x968a78};
 } // namespace Wood
@@ -25,7 +25,7 @@ inline constexpr Finish Black{Surface::Paint, 0x2c2c2e};
 } // namespace Painted
 
 namespace Fabric {
-inline constexpr Finish Mustard{Surface::Weave, 0xb8923c};
+inline constexpr Finish Mustard{Surface::Weave, 0xa88648};
 inline constexpr Finish Olive{Surface::Weave, 0x747a48};
 inline constexpr Finish Wine{Surface::Weave, 0x843438};
 inline constexpr Finish Navy{Surface::Weave, 0x44567c};
@@ -40,7 +40,7 @@ inline constexpr Finish Patchwork{Surface::Quilt};
 namespace Metal {
 inline constexpr Finish Chrome{Surface::Metal, 0xdce0e4};
 inline constexpr Finish Steel{Surface::Metal, 0x9aa0a4};
-inline constexpr Finish Brass{Surface::Metal, 0xd0a448};
+inline constexpr Finish Brass{Surface::Metal, 0xb89858};
 inline constexpr Finish Iron{Surface::Metal, 0x3c3c40};
 inline constexpr Finish Galvanised{Surface::Rust, 0xa4acb0};
 } // namespace Metal
@@ -57,8 +57,8 @@ namespace Plastic {
 inline constexpr Finish Black{Surface::Plastic, 0x262628};
 inline constexpr Finish Grey{Surface::Plastic, 0x74767a};
 inline constexpr Finish Beige{Surface::Plastic, 0xd8ccac};
-inline constexpr Finish Red{Surface::Plastic, 0xc03428};
-inline constexpr Finish Yellow{Surface::Plastic, 0xe0b830};
+inline constexpr Finish Red{Surface::Plastic, 0xa8382c};
+inline constexpr Finish Yellow{Surface::Plastic, 0xc8a840};
 inline constexpr Finish Blue{Surface::Plastic, 0x3c6cb4};
 inline constexpr Finish Green{Surface::Plastic, 0x3c6c48};
 } // namespace Plastic

@@ -15,7 +15,7 @@ void ClearTo(Canvas& canvas, const Color& colour) {
 
 void Branch(Canvas& canvas, Random& random, Vec2 from, float degrees, float length, int forks) {
     const Vec2 to = from + Towards(degrees, length);
-    canvas.Line(from, to, 0.006f + 0.002f * static_cast<float>(forks), Ink(0x544a40));
+    canvas.Line(from, to, 0.011f + 0.002f * static_cast<float>(forks), Ink(0x544a40));
     if (forks > 0) {
         for (const float side : {-1.0f, 1.0f}) {
             const float turn = side * random.Range(10.0f, 36.0f);

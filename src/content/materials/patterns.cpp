@@ -102,7 +102,7 @@ void Carpet(Canvas canvas) {
 void Weave(Canvas canvas) {
     canvas.Fill([](Vec2 place) { return Grey(0.9f + 0.045f * (Noise(place, 64, 8) + Noise(place, 8, 64, 1))); });
     canvas.Grain(0.05f);
-    canvas.Mottle(0.1f, 2);
+    canvas.Mottle(0.16f, 2);
 }
 
 void Plaid(Canvas canvas) {
@@ -124,6 +124,7 @@ void Quilt(Canvas canvas) {
         const float print = Zigzag(place.x * 36) + Zigzag(place.y * 36) < 0.5f ? 1.15f : 1;
         return Scraps[scrap % Scraps.size()] * Grey(print * (0.65f + 0.35f * Fade(-0.005f, 0.025f, patch.toJoint)));
     });
+    canvas.Wash([](Vec2) { return Ink(0x887860, 0.3f); });
     canvas.Grain(0.05f);
 }
 

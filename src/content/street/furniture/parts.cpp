@@ -26,7 +26,7 @@ Shape Knob(float radius) {
 
 Shape BarHandle(float length) {
     const float end = length / 2;
-    return Tube({{-end, 0, 0}, {0.015f - end, 0, 0.03f}, {end - 0.015f, 0, 0.03f}, {end, 0, 0}}, 0.008f, 3);
+    return Tube({{-end, 0, 0}, {0.015f - end, 0, 0.03f}, {end - 0.015f, 0, 0.03f}, {end, 0, 0}}, 0.011f, 3);
 }
 
 Shape Hoop(float radius, float thickness, int sides) {
@@ -47,7 +47,8 @@ Shape Fielded(const Vec2& size, float depth) {
     for (std::size_t side = 0; side < 4; ++side) {
         panel.AddFace({base[side], base[(side + 1) % 4], field[(side + 1) % 4], field[side]});
     }
-    return panel.At(0, size.y / 2, 0);
+    return panel.Shaded([](const Shape::Corner& corner) { return corner.position.z > 0 ? 1.0f : 0.45f; })
+        .At(0, size.y / 2, 0);
 }
 
 Shape Carcass(const Vec3& size, float wall) {
@@ -71,7 +72,7 @@ LeafPlan Drawer(const Finish& finish, const Finish& handle, const Vec2& size, co
     drawer.Add(finish, Backed(Box({size, LeafThickness / 2})).CrossGrained());
     drawer.Add(finish, Fielded(size).At(0, 0, LeafThickness / 2).CrossGrained());
     drawer.Add(Wood::Pine.Shaded(0.7f), Tray({size.x - 0.05f, size.y - 0.04f, depth}, 0.01f).At(0, 0.015f, -depth / 2));
-    drawer.Add(handle, BarHandle(0.12f).At(0, size.y / 2, LeafThickness));
+    drawer.Add(handle, BarHandle(0.15f).At(0, size.y / 2, LeafThickness));
     return {drawer, {front}, {.kind = LeafKind::Drawer, .slide = {0, 0, 0.65f * depth}}};
 }
 

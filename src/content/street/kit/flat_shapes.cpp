@@ -117,7 +117,9 @@ Shape Padded(const Vec3& size, float rounding) {
         const Vec3 bulge = Normalized((corner.position - core.Centre()) / size);
         corner.normal = Normalized(Normalized(corner.position - core.NearestPoint(corner.position)) + bulge * 0.5f);
     }
-    return box;
+    // A cushion is darkest round its sides and underneath, where it meets its neighbours.
+    return box.Shaded(
+        [](const Shape::Corner& corner) { return 0.9f + 0.12f * corner.normal.y - 0.2f * std::abs(corner.normal.x); });
 }
 
 Shape Tapered(const Vec2& base, const Vec2& top, float height) {
@@ -138,9 +140,11 @@ Shape Tray(const Vec3& size, float wall) {
     tray.AddFace(Rectangle(outer, 0));
     AddSides(tray, Rectangle(outer, 0), Rectangle(outer, size.y));
     AddSides(tray, Rectangle(outer, size.y), Rectangle(inner, size.y));
-    AddSides(tray, Rectangle(inner, size.y), floor);
-    tray.AddFace({floor.rbegin(), floor.rend()});
-    return tray;
+
+    Shape hollow;
+    AddSides(hollow, Rectangle(inner, size.y), floor);
+    hollow.AddFace({floor.rbegin(), floor.rend()});
+    return tray + hollow.Shaded([&](const Shape::Corner& corner) { return corner.position.y < size.y ? 0.5f : 0.8f; });
 }
 
 Shape Beam(const Vec3& from, const Vec3& to, const Vec2& section) {

@@ -79,7 +79,7 @@ Mesh Model::ToMesh(const Materials& materials) const {
     for (const auto& [finish, shape] : pieces) {
         const auto first = static_cast<std::uint32_t>(mesh.vertices.size());
         for (const Shape::Corner& corner : shape.corners) {
-            mesh.vertices.push_back({corner.position, corner.normal, corner.uv, {finish.tint, 1}});
+            mesh.vertices.push_back({corner.position, corner.normal, corner.uv, {finish.tint * corner.shade, 1}});
         }
         SubMesh& subMesh = mesh.SubMeshFor(materials.Of(finish.surface, finish.glow));
         for (const std::uint32_t index : shape.indices) {

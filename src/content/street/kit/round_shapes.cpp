@@ -167,7 +167,8 @@ Shape Drape(const Vec2& size, int folds, float depth) {
             const float across = size.x * (0.5f - (place + stray) / static_cast<float>(columns));
             row.push_back({{across, -size.y * drop, wave * depth * (0.3f + 0.2f * drop)},
                            Normalized({wave * 0.9f, 0, 1}),
-                           {-across * 1.5f, -size.y * drop}});
+                           {-across * 1.5f, -size.y * drop},
+                           0.82f + 0.18f * wave});
         }
     }
     return Stitched(rows).TwoSided();

@@ -121,8 +121,13 @@ Shape Shape::Crumpled(float amount, std::uint64_t seed) const {
         Random random(SeedAt(corner.position) + seed);
         const Vec3 push{random.Signed(), random.Signed(), random.Signed()};
         corner.position += push * amount;
+        corner.shade *= 0.85f + 0.15f * glm::dot(push, corner.normal);
         corner.normal = Normalized(corner.normal + push * 0.3f);
     });
+}
+
+Shape Shape::Shaded(const std::function<float(const Corner&)>& shadeAt) const {
+    return Changed(*this, [&](Corner& corner) { corner.shade *= shadeAt(corner); });
 }
 
 Shape Shape::Fitted() const {

@@ -15,6 +15,8 @@ struct Shape {
         Vec3 normal;
         /// In metres along the surface, V upwards; from 0 to 1 on a `Panel`.
         Vec2 uv;
+        /// Below 1 in creases and hollows that are too small for baked light to find.
+        float shade = 1;
     };
 
     std::vector<Corner> corners;
@@ -52,6 +54,9 @@ struct Shape {
     Shape Warped(const std::function<Vec3(const Vec3&)>& move) const;
     /// Pushed about at random by up to `amount`; corners that coincide stay together.
     Shape Crumpled(float amount, std::uint64_t seed) const;
+
+    /// Each corner darkened to `shadeAt` it.
+    Shape Shaded(const std::function<float(const Corner&)>& shadeAt) const;
 
     /// The texture stretched once across the whole shape.
     Shape Fitted() const;

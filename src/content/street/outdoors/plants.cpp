@@ -64,11 +64,11 @@ Model BareTree(std::uint64_t seed) {
     Random random(seed);
     const Vec3 fork = Vec3{0, 3, 0} + Anywhere(random) * 0.3f;
     Model tree = Trunk(0.27f, fork);
-    for (int limb = 0; limb < 4; ++limb) {
-        const float yaw = 90 * static_cast<float>(limb) + 30 * random.Signed();
+    for (int limb = 0; limb < 3; ++limb) {
+        const float yaw = 120 * static_cast<float>(limb) + 30 * random.Signed();
         const Quat lean = Euler(limb == 0 ? 8 : random.Range(28.0f, 50.0f), yaw, 0);
-        Limb(tree, random, {fork - Axis::Up * 0.2f * static_cast<float>(limb + 1), lean}, random.Range(2.0f, 2.8f),
-             0.16f, 1);
+        Limb(tree, random, {fork - Axis::Up * 0.2f * static_cast<float>(limb + 1), lean}, random.Range(1.7f, 2.3f),
+             0.17f, 2);
     }
     return tree;
 }

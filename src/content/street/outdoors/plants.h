@@ -6,7 +6,7 @@
 
 namespace Content {
 
-/// About 9 high; 300 triangles.
+/// About 9 high; 400 triangles.
 Model BareTree(std::uint64_t seed);
 /// About 8 high and 6 across; 200 triangles.
 Model LeafyTree(std::uint64_t seed);

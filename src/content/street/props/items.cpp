@@ -36,7 +36,7 @@ Model Fork() {
 Model Mug() {
     Model mug;
     mug.Add(Finish(Surface::Enamel, 0xd8a030), Cup().Scaled(Vec3(1.2f)));
-    return mug.Add(Finish(Surface::Enamel, 0x301c10), Lathe({{0.038f, 0.095f}, {0, 0.095f}}, 7));
+    return mug.Add(Finish(Surface::Enamel, 0x301c10), Lathe({{0.04f, 0.1f}, {0, 0.1f}}, 7));
 }
 
 Model Can() {
