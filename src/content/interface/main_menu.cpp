@@ -31,7 +31,8 @@ void AddRecorderDisplay(GameObject& screen, MenuController& menu) {
     jitter.jitterAmount = 1;
     jitter.jitterSpeed = 0.16f;
 
-    menu.versionText = AddLabel(screen, {}, At(Anchor::BottomLeft, {48, 36}, {200, 24}), Lettering::Small, Align::Left);
+    menu.versionText =
+        AddLabel(screen, {}, At(Anchor::BottomRight, {-48, 32}, {200, 24}), Lettering::Small, Align::Right);
     menu.versionText->color = Ink::Dim;
 }
 
@@ -67,28 +68,29 @@ Button& AddEntry(GameObject& list, std::string_view term) {
 /// A card in the corner, which leaves the menu free to be used.
 void AddOtherGame(GameObject& screen, MenuController& menu) {
     constexpr Vec2 poster{256, 144};
-    constexpr float caption = 68;
-    GameObject& card = AddBox(screen, "Other game", At(Anchor::BottomLeft, {48, 76}, poster + Vec2(0, caption)));
+
+    GameObject& card = AddBox(screen, "Other game", At(Anchor::BottomLeft, Vec2(ScreenMargin), poster));
     card.SetActive(false);
     menu.quillmerePopupPanel = card;
 
     Button& visit = AddBareButton(card, "Quillmere", {});
     AddClickSound(visit);
     visit.clicked.Add(menu, &MenuController::ClickQuillmere);
-    AddFill(visit.Object(), Ink::Panel);
-    Image& picture = AddFill(visit.Object(), Colors::White, At(Anchor::Top, {}, poster));
+
+    Image& picture = AddFill(visit.Object(), Colors::White);
     picture.sprite = QuillmerePoster();
     AddStatic(picture.Object(), 0.1f, poster / 2.0f);
     AddScanLines(picture.Object(), 0.25f);
-    AddLabel(visit.Object(), "QUILLMERE", At(Anchor::Bottom, {0, 30}, {poster.x, 32}), Lettering::Body);
-    AddTerm(visit.Object(), "OtherGame", At(Anchor::Bottom, {0, 8}, {poster.x - 16, 22}), Lettering::Small).color =
-        Ink::Amber;
+    AddLabel(visit.Object(), "QUILLMERE", At(Anchor::BottomLeft, {12, 32}, {160, 32}), Lettering::Body, Align::Left);
+    AddTerm(visit.Object(), "OtherGame", At(Anchor::BottomLeft, {12, 10}, {poster.x - 24, 22}), Lettering::Small,
+            Align::Left)
+        .color = Ink::Amber;
     visit.highlight->SetSiblingIndex(static_cast<int>(visit.Object().Children().size()));
     AddOutline(visit.Object(), Ink::Dim);
 
     // A small cross in a corner that is as large as a finger.
     auto& close = AddBox(card, "Close", At(Anchor::TopRight, {}, Vec2(TouchSize))).Add<Button>();
-    GameObject& tile = AddFill(close.Object(), Ink::Panel, At(Anchor::TopRight, {}, {48, 48})).Object();
+    GameObject& tile = AddFill(close.Object(), Ink::Panel, At(Anchor::TopRight, {}, {44, 44})).Object();
     AddOutline(tile, Ink::Dim);
     close.targetGraphic = AddIcon(tile, Icon::Close, Stretched({10, 10}));
     close.SetColors(YellowWhenPointedAt);

@@ -27,6 +27,7 @@ void AddScanLines(GameObject& parent, float darkness) {
 }
 
 void AddGlitch(Text& label, float strength) {
+    label.style.hasShadow = false;
     auto& glitch = label.Object().Add<TMP_AnalogGlitch>();
     glitch.jitterAmount = strength / 3;
     glitch.chromaticOffset = strength;

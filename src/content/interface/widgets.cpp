@@ -67,7 +67,7 @@ GameObject& AddDropdownList(GameObject& dropdown, bool opensUpwards) {
     list.SetActive(false);
     list.Add<Canvas>().sortingOrder = DropdownOrder;
     list.Add<Modal>();
-    list.Add<Image>().color = {Vec3(Ink::Panel), 1};
+    list.Add<Image>().color = Ink::Panel;
     auto& border = list.Add<Image>();
     border.color = Ink::White;
     border.outline = LineWidth;

@@ -32,7 +32,7 @@ inline constexpr Color Amber{1, 0.74f, 0.36f, 1};
 inline constexpr Color Red{0.93f, 0.13f, 0.11f, 1};
 inline constexpr Color Green{0.35f, 0.95f, 0.4f, 1};
 /// The recorder's own blue, darkened: the ground of a panel.
-inline constexpr Color Panel{0.015f, 0.03f, 0.11f, 0.94f};
+inline constexpr Color Panel{0.015f, 0.03f, 0.11f, 1};
 /// Behind words or an icon that lie straight on the picture.
 inline constexpr Color Shade{0, 0, 0, 0.5f};
 } // namespace Ink

@@ -2,7 +2,7 @@
 
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/gameplay/gameplay_scene.h"
-#include "content/scenes/menu_scene.h"
+#include "content/scenes/menu/menu_scene.h"
 #include "engine/scene/runtime.h"
 #include "game/names.h"
 
@@ -14,7 +14,7 @@ void RegisterScenes(Runtime& runtime) {
     SceneLoader& loader = runtime.GetLoader();
     loader.Register(std::string(SceneName::Boot), DrawBootScene);
     loader.Register(std::string(SceneName::Menu), DrawMenuScene);
-    runtime.GetLoader().Register(std::string(SceneName::Gameplay), [] { return std::make_shared<GameplayScene>(); });
+    loader.Register(std::string(SceneName::Gameplay), [] { return std::make_shared<GameplayScene>(); });
 }
 
 } // namespace Content

@@ -14,8 +14,11 @@ constexpr float SubpixelsPerLine = 64.0f * ShapingSize;
 /// Large lettering is this size enlarged, blocks and all, as a recorder's is.
 constexpr int BlockySize = 16;
 /// The outline face's em and the lift of its baseline, in heights of a line, that make it sit well with the other.
-constexpr float FallbackEm = 0.8f;
+constexpr float FallbackEm = 0.86f;
 constexpr float FallbackLift = 0.08f;
+
+/// The capital I is so much narrower than its cell that it would split a word in two. This comes off each side.
+constexpr float NarrowCapitalTrim = 3.0f / 32;
 
 template <auto Free> struct Freeing {
     void operator()(auto* handle) const { Free(handle); }
@@ -154,11 +157,12 @@ std::vector<ShapedGlyph> Fonts::Shape(std::u32string_view letters, bool isRightT
     std::vector<ShapedGlyph> shaped;
     for (const raqm_glyph_t& glyph : std::span(glyphs, count)) {
         const bool isFallback = glyph.ftface == faces->fallback.get();
+        const float trim = letters[glyph.cluster] == U'I' ? NarrowCapitalTrim : 0;
         const Vec2 offset = Vec2(glyph.x_offset, glyph.y_offset) / SubpixelsPerLine;
         shaped.push_back({.id = {isFallback, glyph.index},
                           .letter = glyph.cluster,
-                          .offset = offset + Vec2(0, isFallback ? FallbackLift : 0),
-                          .advance = static_cast<float>(glyph.x_advance) / SubpixelsPerLine});
+                          .offset = offset + Vec2(-trim, isFallback ? FallbackLift : 0),
+                          .advance = static_cast<float>(glyph.x_advance) / SubpixelsPerLine - 2 * trim});
     }
     return shaped;
 }

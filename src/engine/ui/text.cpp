@@ -8,6 +8,8 @@ namespace {
 constexpr Color ShadowColor{0, 0, 0, 0.85f};
 /// In heights of a line.
 constexpr float ShadowDistance = 1.0f / 16;
+/// In interface units.
+constexpr float LongestShadow = 3;
 
 } // namespace
 
@@ -54,7 +56,7 @@ void Text::Paint(QuadWriter& quads) {
     };
 
     if (style.hasShadow) {
-        const float distance = std::max(1.0f, std::round(lineHeight * ShadowDistance));
+        const float distance = std::max(1.0f, std::round(std::min(lineHeight * ShadowDistance, LongestShadow * scale)));
         paintGlyphs({distance, -distance}, [&](const TextLayout::Glyph& glyph) { return ShadowColor * inkOf(glyph); });
     }
     paintGlyphs({}, inkOf);

@@ -11,10 +11,14 @@ struct Chapter {
     void (*stage)(Studio&);
 };
 
+void StageBoot(Studio& studio);
+void StageMenu(Studio& studio);
 void StageLight(Studio& studio);
 void StageStreet(Studio& studio);
 
 inline constexpr auto Chapters = std::to_array<Chapter>({
+    {"boot", StageBoot},
+    {"menu", StageMenu},
     {"light", StageLight},
     {"street", StageStreet},
 });
