@@ -23,6 +23,12 @@ inline Transform Ground(float x, float z, float yaw = 0) {
     return {{x, 0, z}, Euler(0, yaw, 0)};
 }
 
+// How far off a thing is still drawn.
+inline constexpr float SeenCloseUp = 12;
+inline constexpr float SeenNearby = 24;
+inline constexpr float SeenAcrossTheRoad = 48;
+inline constexpr float SeenFromAnywhere = 200;
+
 /// The street while it is being laid out: a list of what stands where, in world space.
 class Site {
 public:

@@ -31,7 +31,7 @@ void House::AddRoof(const RoofPlan& roof) {
 
 Entrance House::AddEntrance(const Room& hall, float along, const Finish& paint, const Vec2& porch,
                             Leaves StreetProps::*slot) {
-    constexpr float LanternSeenFrom = 150;
+
     const Transform door = hall.Doorway(Wall::South, along);
     site.Put(FrontDoor(paint, Room::HingeAt(Wall::South, along)), door, slot);
 
@@ -41,7 +41,7 @@ Entrance House::AddEntrance(const Room& hall, float along, const Finish& paint, 
 
     const Model lantern = PorchLantern();
     const Transform bracket = On(ground, FloorLevel(0), -0.85f);
-    site.Put(lantern, bracket, LanternSeenFrom);
+    site.Put(lantern, bracket, SeenFromAnywhere);
     return {door, bracket.Point(lantern.Extent().Centre())};
 }
 
@@ -70,6 +70,7 @@ void House::Raise() {
     for (const RoomPlan& room : plan.rooms) {
         if (room.decor) {
             site.Put(Lining(plan, room), pose);
+            site.Put(Mouldings(plan, room), pose, SeenCloseUp);
             AddAir(room);
         }
     }

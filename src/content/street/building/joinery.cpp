@@ -9,6 +9,11 @@ constexpr float Proud = HalfWall + 0.025f;
 /// Keeps a lining's faces off the wall's solid, where they would be baked black.
 constexpr float Lap = 0.005f;
 
+/// How far towards the room a window's woodwork goes.
+float InnerFace(Pane pane) {
+    return pane == Pane::Clear ? Proud : -HalfWall;
+}
+
 Shape GlazingBars(const Vec2& opening, float z) {
     constexpr float PaneWidth = 0.62f;
     constexpr float Bar = 0.02f;
@@ -56,22 +61,23 @@ Model DoorFrame(const Vec2& opening, const Finish& trim) {
     return frame;
 }
 
-Model SashWindow(const Vec2& opening, Pane pane, const Facade& facade) {
+Model Casement(const Vec2& opening, Pane pane, const Facade& facade) {
     constexpr float ShutterWidth = 0.42f;
-    const bool isClear = pane == Pane::Clear;
-    const float inside = isClear ? Proud : -HalfWall;
-    const float edge = opening.x / 2 + Architrave;
-
+    const Shape frame = Frame(opening + 2 * (Architrave - Lap), Architrave, Proud + InnerFace(pane));
     Model window;
-    window.Add(facade.trim,
-               Frame(opening + 2 * (Architrave - Lap), Architrave, Proud + inside).At(0, Lap - Architrave, -Proud));
-    window.Add(facade.trim, GlazingBars(opening, isClear ? 0 : -Proud));
-    window.Add(facade.trim, Box({{-edge - 0.03f, -0.03f, -Proud - 0.06f}, {edge + 0.03f, 0.015f, inside + 0.04f}}));
+    window.Add(facade.trim, frame.At(0, Lap - Architrave, -Proud));
     Glaze(window, opening, pane);
     if (facade.shutters) {
-        window.Add(*facade.shutters, Box({{edge, 0, -Proud}, {edge + ShutterWidth, opening.y, -HalfWall}}).Paired());
+        const float middle = opening.x / 2 + Architrave + ShutterWidth / 2;
+        window.Add(*facade.shutters, Across({ShutterWidth, opening.y}, -Proud).At(middle, 0, 0).Paired());
     }
     return window;
+}
+
+Model Sashes(const Vec2& opening, Pane pane, const Finish& trim) {
+    const float edge = opening.x / 2 + Architrave + 0.03f;
+    const Shape sill = Box({{-edge, -0.03f, -Proud - 0.06f}, {edge, 0.015f, InnerFace(pane) + 0.04f}});
+    return Model().Add(trim, sill + GlazingBars(opening, pane == Pane::Clear ? 0 : -Proud));
 }
 
 } // namespace Content

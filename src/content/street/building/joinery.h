@@ -17,7 +17,9 @@ enum class Pane : std::uint8_t {
 /// Architraves, a lining and a threshold round an opening.
 Model DoorFrame(const Vec2& opening, const Finish& trim);
 
-/// A sash window with its sills, and the facade's shutters if it has any.
-Model SashWindow(const Vec2& opening, Pane pane, const Facade& facade);
+/// A window as far as it shows from far off: its frame, its glass, and the facade's shutters if it has any.
+Model Casement(const Vec2& opening, Pane pane, const Facade& facade);
+/// The rest of it: glazing bars and sills.
+Model Sashes(const Vec2& opening, Pane pane, const Finish& trim);
 
 } // namespace Content

@@ -42,7 +42,7 @@ void Room::Cut(Wall wall, float along, const Vec2& size, float sill) const {
 Transform Room::Doorway(Wall wall, float along, const Vec2& size) const {
     Cut(wall, along, size, 0);
     const Transform pose = house * InWall(wall, along);
-    site.Put(DoorFrame(size, plan.decor ? plan.decor->trim : floorPlan.facade.trim), pose);
+    site.Put(DoorFrame(size, plan.decor ? plan.decor->trim : floorPlan.facade.trim), pose, SeenAcrossTheRoad);
     return pose;
 }
 
@@ -52,12 +52,12 @@ Hinge Room::HingeAt(Wall wall, float along) {
 }
 
 void Room::Window(Wall wall, float along, const WindowPlan& window) const {
-    // A window is what tells a house from a box, however far off it is.
-    constexpr float SeenFrom = 110;
+
     const Transform pose = On(house * InWall(wall, along), window.sill);
-    site.Put(SashWindow(window.size, window.pane, floorPlan.facade), pose, SeenFrom);
+    site.Put(Casement(window.size, window.pane, floorPlan.facade), pose, SeenFromAnywhere);
+    site.Put(Sashes(window.size, window.pane, floorPlan.facade.trim), pose, SeenAcrossTheRoad);
     if (window.curtains) {
-        Put(Curtains(*window.curtains, window.size.x), Against(wall, along));
+        site.Put(Curtains(*window.curtains, window.size.x), Against(wall, along), SeenNearby);
     }
     if (window.pane == Pane::Dark) {
         site.places.eyes.push_back(On(pose, window.size.y * 0.72f, 0, -WallThickness, 180));
@@ -74,18 +74,12 @@ void Room::Staircase(float along, const Room& above, const Finish& runner) const
     const Area well{corner, corner + StairwellSize};
     plan.ceilingHoles.push_back(well);
     above.plan.floorHoles.push_back(well);
-    site.Put(Stairs(runner), Shifted(house, {well.Centre().x, FloorLevel(plan.storey), corner.y}));
+    site.Put(Stairs(runner), Shifted(house, {well.Centre().x, FloorLevel(plan.storey), corner.y}), SeenCloseUp);
 }
 
 float Room::ViewDistanceOf(const Model& model) {
-    // From further off, furniture is a few pixels behind a window. Lamps still show, and small things go sooner.
-    constexpr float FurnitureSeenFrom = 20;
-    constexpr float LampSeenFrom = 60;
-    constexpr float Small = 0.5f;
-    if (!model.lamps.empty()) {
-        return LampSeenFrom;
-    }
-    return model.pieces.empty() || Length(model.Extent().Size()) < Small ? 0 : FurnitureSeenFrom;
+    // From further off furniture is a few pixels behind a window, and only a lamp is missed.
+    return model.lamps.empty() ? SeenCloseUp : SeenAcrossTheRoad;
 }
 
 Transform Room::Put(Model model, const Transform& pose) const {
@@ -110,7 +104,14 @@ void Room::Mark(std::string name, const Transform& from, const Transform& toward
 Model Dimmed(Model model, float share, std::optional<std::uint32_t> colour) {
     for (Lamp& lamp : model.lamps) {
         lamp.intensity *= share;
+        lamp.range *= Lerp(0.55f, 1.0f, share);
         lamp.color = colour ? Color(Rgb(*colour), 1) : lamp.color;
+    }
+    for (Model::Piece& piece : model.pieces) {
+        if (piece.finish.glow > 0) {
+            piece.finish.glow *= std::sqrt(share);
+            piece.finish.tint = colour ? Rgb(*colour) : piece.finish.tint;
+        }
     }
     return model;
 }

@@ -84,7 +84,7 @@ private:
     RoomPlan& plan;
 };
 
-/// `model` with its lamps' light scaled, and tinted if a colour is given.
+/// `model` with a weaker bulb, which throws a smaller pool of light, and a coloured one if a colour is given.
 Model Dimmed(Model model, float share, std::optional<std::uint32_t> colour = {});
 
 } // namespace Content

@@ -4,7 +4,7 @@ namespace Content {
 namespace {
 
 constexpr float DadoHeight = 1.05f;
-constexpr Finish Ceiling{Surface::Plaster, 0xdcd8cc};
+constexpr Finish Ceiling{Surface::Plaster, 0xb8b4a8};
 constexpr Finish Plinth{Surface::Concrete, 0xa8a49c};
 
 /// A stretch of wall, one storey high.
@@ -86,18 +86,9 @@ private:
     std::vector<Area> gaps;
 };
 
-void LineWall(Model& lining, const FloorPlan& plan, const Run& run, const Decor& decor) {
-    const WallSide side(plan, run.line, Inwards(run.wall));
-    const auto band = [&](float bottom, float top) {
-        return Area{{run.area.min.x + HalfWall, run.area.min.y + bottom},
-                    {run.area.max.x - HalfWall, run.area.min.y + top}};
-    };
-    lining.Add(decor.walls, side.Covering(band(decor.dado ? DadoHeight : 0, CeilingHeight)));
-    lining.Add(decor.trim, side.Board(band(0, 0.13f), 0.02f).CrossGrained());
-    if (decor.dado) {
-        lining.Add(*decor.dado, side.Covering(band(0, DadoHeight)));
-        lining.Add(decor.trim, side.Board(band(DadoHeight - 0.03f, DadoHeight + 0.03f), 0.015f).CrossGrained());
-    }
+/// The part of a run between two heights above its floor, and between the walls at its ends.
+Area Band(const Run& run, float bottom, float top) {
+    return {run.area.min + Vec2(HalfWall, bottom), {run.area.max.x - HalfWall, run.area.min.y + top}};
 }
 
 /// The stretches of the rooms' walls that have no room on their other side.
@@ -171,21 +162,38 @@ void BlockSlab(Model& carcass, const Area& area, std::span<const Area> holes, in
 } // namespace
 
 Model Lining(const FloorPlan& plan, const RoomPlan& room) {
+    const Decor& decor = room.decor.value();
     Model lining;
-    if (!room.decor) {
-        return lining;
-    }
     for (const Wall wall : AllWalls) {
-        LineWall(lining, plan, RunOf(room, wall), *room.decor);
+        const Run run = RunOf(room, wall);
+        const WallSide side(plan, run.line, Inwards(wall));
+        lining.Add(decor.walls, side.Covering(Band(run, decor.dado ? DadoHeight : 0, CeilingHeight)));
+        if (decor.dado) {
+            lining.Add(*decor.dado, side.Covering(Band(run, 0, DadoHeight)));
+        }
     }
     const Area inside = room.area.Padded(-HalfWall);
     for (const Area& cell : Cells(inside, room.floorHoles)) {
-        lining.Add(room.decor->floor, LevelFace(cell, FloorLevel(room.storey)));
+        lining.Add(decor.floor, LevelFace(cell, FloorLevel(room.storey)));
     }
     for (const Area& cell : Cells(inside, room.ceilingHoles)) {
         lining.Add(Ceiling, LevelFace(cell, FloorLevel(room.storey) + CeilingHeight, Axis::Down));
     }
     return lining;
+}
+
+Model Mouldings(const FloorPlan& plan, const RoomPlan& room) {
+    const Decor& decor = room.decor.value();
+    Shape boards;
+    for (const Wall wall : AllWalls) {
+        const Run run = RunOf(room, wall);
+        const WallSide side(plan, run.line, Inwards(wall));
+        boards += side.Board(Band(run, 0, 0.13f), 0.02f);
+        if (decor.dado) {
+            boards += side.Board(Band(run, DadoHeight - 0.03f, DadoHeight + 0.03f), 0.015f);
+        }
+    }
+    return Model().Add(decor.trim, boards.CrossGrained());
 }
 
 Model Cladding(const FloorPlan& plan) {

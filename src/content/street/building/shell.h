@@ -4,8 +4,10 @@
 
 namespace Content {
 
-/// What is seen of a room from within: its walls, skirting, floor and ceiling.
+/// What is seen of a room from within: its walls, floor and ceiling. The room must have a decor.
 Model Lining(const FloorPlan& plan, const RoomPlan& room);
+/// Its skirting and its dado rail.
+Model Mouldings(const FloorPlan& plan, const RoomPlan& room);
 
 /// What is seen of the walls from outside.
 Model Cladding(const FloorPlan& plan);

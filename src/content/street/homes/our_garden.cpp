@@ -57,9 +57,11 @@ void LayOutYard(Site& site, const Plot& plot) {
     site.Put(Item(ItemKind::BigBomb), plot.At(-1.2f, 27.4f, 30), &StreetProps::bigBomb);
     plot.Put(GardenLamp(), 6.6f, 24.4f);
     plot.Put(GardenLamp(), 17.6f, 17.4f);
+    site.Put(Dimmed(GardenLamp(), 0.3f), plot.At(-6, 22.6f));
 
     plot.Put(PatioSet(), 8.4f, 14.4f, 10);
     plot.Put(Barbecue(), -0.6f, 13.4f);
+    plot.Put(Kennel(), 22.6f, 9, -100);
     plot.Put(Lounger(), 18.2f, 20.4f, -85);
     plot.Put(Lounger(), 18.3f, 22, -100);
     plot.Put(WashingLine(), 18.5f, 12.5f, 15);

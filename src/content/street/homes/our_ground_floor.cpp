@@ -11,7 +11,7 @@ void FurnishHall(const Room& room) {
 
     room.Put(HallCloset(), room.Against(West, 0.3f), &StreetProps::hidingSpots);
     const Transform table = room.Put(HallTable(Wood::Cherry), room.Against(South, 0.85f));
-    room.Put(TableLamp(), On(table, TableHeight, 0.3f, 0.18f));
+    room.Put(Dimmed(TableLamp(), 0.6f), On(table, TableHeight, 0.3f, 0.18f));
     room.Put(Mirror(), table);
     room.Put(GrandfatherClock(Wood::Walnut), room.Against(North, 0.7f));
     room.Put(CoatStand(), room.Corner(South, West, 0.3f));
@@ -22,7 +22,7 @@ void FurnishHall(const Room& room) {
     room.Put(Picture(Subject::Mother), On(room.Against(East, -0.9f), 0.45f));
     room.Put(Picture(Subject::Child, 7), On(room.Against(East, -0.2f), 0.7f));
     room.Put(Picture(Subject::House), room.Against(East, -2));
-    room.Put(Dimmed(CeilingLamp(), 0.45f), room.Ceiling(-0.6f, 2.2f));
+    room.Put(Dimmed(CeilingLamp(), 0.08f), room.Ceiling(-0.6f, 2.2f));
 
     room.LeaveTrash(room.Against(North, 1.3f, 0.6f));
     room.Mark("hall", room.Centre(-0.5f, -2.6f), room.Centre(0.3f, 2));
@@ -35,7 +35,7 @@ void FurnishDiningRoom(const Room& room) {
 
     room.Put(Rug(2.8f, 2.4f, 0xb0c0d0), room.Centre(-0.6f, -0.3f));
     room.Put(DiningSet(Wood::Cherry, Fabric::Linen), room.Centre(-0.6f, -0.3f, 90));
-    room.Put(Dimmed(PendantLamp(), 0.6f), room.Ceiling(-0.6f, -0.3f));
+    room.Put(Dimmed(PendantLamp(), 0.25f), room.Ceiling(-0.6f, -0.3f));
     const Transform sideboard = room.Put(Sideboard(Wood::Walnut), room.Against(North, -1.3f));
     room.Put(Candlestick(), On(sideboard, DresserHeight, 0.55f, 0.2f));
     room.Put(StandingPhoto(Subject::Father), On(sideboard, DresserHeight, 0.2f, 0.18f, -15));
@@ -63,15 +63,23 @@ void FurnishLivingRoom(const Room& room) {
     const Transform sofa = room.Put(Sofa(Fabric::Mustard), room.Against(East, 0.2f));
     room.Put(PictureGroup(0), sofa);
     room.Put(CoffeeTable(Wood::Oak), Shifted(sofa, {0, 0, 1.65f}, 4));
-    room.Put(FloorLamp(), Shifted(sofa, {1.38f, 0, 0.3f}));
+    room.Put(Dimmed(FloorLamp(), 0.6f), Shifted(sofa, {1.38f, 0, 0.3f}));
     room.Put(Armchair(Fabric::Tweed), room.Against(South, -0.6f));
     room.Put(Picture(Subject::Lake, 2), room.Against(South, -0.6f));
     room.Put(Bookcase(Wood::Walnut, 1), room.Against(South, -2.2f));
     const Transform side = room.Put(SideTable(Wood::Oak), room.Against(South, -1.42f, 0.35f));
-    room.Put(Dimmed(TableLamp(), 0.5f), On(side, SideTableHeight));
+    room.Put(TableLamp(Power::Off), On(side, SideTableHeight));
     room.Put(RockingChair(Wood::Cherry), room.Corner(North, West, 0.95f));
     room.Put(WallClock(), room.Against(West, -1.5f));
     room.Put(CeilingLamp(Power::Off), room.Ceiling());
+    room.Put(PottedPlant(), room.Against(North, -1.05f, 0.35f));
+    room.Put(Radiator(), room.Against(West, 2.7f));
+    room.Put(Litter(27), room.Centre(-1.1f, -2.2f));
+    room.Put(Bottle(0x604020), Shifted(sofa, {-0.7f, 0, 1.05f}));
+    room.Put(BookPile(28), room.Against(West, 1.7f, 0.3f));
+    room.Put(Picture(Subject::Father, -4), room.Against(North, -2));
+    room.Put(LightSwitch(), room.Against(East, -1.15f));
+    room.HangCobweb(North);
 
     room.LeaveTrash(room.Corner(North, East, 0.45f));
     room.Mark("living room", room.Centre(-1.1f, -2.2f), room.Against(East, 2.6f));
@@ -96,11 +104,16 @@ void FurnishKitchen(const Room& room) {
     room.Put(Shut(WallCupboards(Fronts, 3)), end);
     room.Put(Fridge(Glazed::Almond), room.Against(East, 0.45f));
     const Transform table = room.Put(KitchenTable(), room.Centre(-0.1f, -1.1f), &StreetProps::kitchenTable);
-    room.Put(Dimmed(PendantLamp(), 0.5f), On(table, CeilingHeight));
-    room.Put(Dimmed(StripLight(), 0.4f), room.Ceiling(1.2f, 1));
+    room.Put(PendantLamp(Power::Off), On(table, CeilingHeight));
+    room.Put(Dimmed(StripLight(), 0.3f), room.Ceiling(1.2f, 1));
     room.Put(WallClock(), room.Against(South, 0.6f));
     room.Put(Notice(Paper::Calendar), room.Against(South, -0.7f));
     room.Put(FloorStain(0.9f), room.Centre(1.9f, 0.2f));
+    room.Put(Mat(Fabric::Tartan), room.Against(North, -1.2f, 0.95f));
+    room.Put(SupplyShelf(29), room.Against(West, -0.9f));
+    room.Put(LightSwitch(), room.Against(South, -1.5f));
+    room.Put(Notice(Paper::Missing), room.Against(South, 1.4f));
+    room.Put(DampPatch(0.9f), room.Against(East, 1.3f));
 
     room.Put(Microwave(), On(end, CounterHeight, -0.05f), &StreetProps::microwave);
     room.Put(Item(ItemKind::Popcorn), On(end, CounterHeight, 0.65f, 0.38f, 20), &StreetProps::popcorn);
@@ -123,7 +136,7 @@ void FurnishToilet(const Room& room) {
     room.Put(TowelRail(Fabric::Rose), room.Against(East, 0.7f));
     room.Put(Mat(Fabric::Rose), room.Centre(0.1f, -0.2f, 90));
     room.Put(DampPatch(1.1f), room.Against(East, -0.5f));
-    room.Put(Dimmed(BareBulb(), 0.35f), room.Ceiling());
+    room.Put(Dimmed(BareBulb(), 0.15f), room.Ceiling());
 
     room.Mark("toilet", room.Centre(-0.85f, -0.4f), On(room.Against(East, 0.4f), -0.3f));
 }
@@ -136,11 +149,13 @@ void FurnishLaundry(const Room& room) {
     room.Put(SupplyShelf(2), Shifted(washer, {0.36f, 0, 0}));
     room.Put(WaterHeater(), room.Against(South, -0.8f));
     room.Put(IroningBoard(), room.Against(East, -1.4f, 0.3f));
+    room.Put(Coat(Fabric::Olive), On(room.Against(East, 1.15f, 0.1f), 1.8f));
+    room.Put(SupplyShelf(30), room.Against(West, 1.6f));
     room.Put(LeaningTools(), room.Against(South, 0.1f));
     room.Put(CartonStack(3), room.Against(West, 1.7f, 0.35f));
     room.Put(FloorStain(1.2f, 0x20241c), room.Centre(0, -0.6f));
     room.Put(DampPatch(1.5f), room.Against(South, 0.3f));
-    room.Put(Dimmed(BareBulb(), 0.45f), room.Ceiling());
+    room.Put(Dimmed(BareBulb(), 0.25f), room.Ceiling());
     room.HangCobweb(South);
 
     room.LeaveTrash(room.Centre(0.1f, -1.5f));
@@ -165,7 +180,7 @@ void FurnishGarage(const Room& room) {
     room.Put(LooseCrate(), room.Centre(0.1f, -2.4f, 12), &StreetProps::looseBoxes);
     room.Put(LooseCarton(), room.Centre(0.4f, -1.2f, 30), &StreetProps::looseBoxes);
     room.Put(LooseCarton(), room.Centre(0.5f, 0.1f, -20), &StreetProps::looseBoxes);
-    room.Put(Dimmed(StripLight(), 0.7f), room.Ceiling(-0.6f, 1));
+    room.Put(Dimmed(StripLight(), 0.5f), room.Ceiling(-0.6f, 1));
     room.HangCobweb(North);
     room.HangCobweb(West);
 

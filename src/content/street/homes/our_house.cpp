@@ -74,7 +74,7 @@ void LayOutOurHouse(Site& site, const Transform& at) {
     house.AddRoof({.area = {{0, 0}, {Width, Depth}}, .storeys = 2, .pitch = 0.55f});
     house.AddRoof({.area = {{Width, 0}, {GarageEast, HallNorth}}, .pitch = 0.45f, .abuts = West});
     site.Put(Chimney(9.2f), living.Outside(West, 0.5f, 0.35f));
-    site.Put(Aerial(), house.At({8, 9.4f, Depth / 2}, 30), 100);
+    site.Put(Aerial(), house.At({8, 9.4f, Depth / 2}, 30), SeenAcrossTheRoad);
     house.Raise();
 
     LayOutOurGarden(site, at);

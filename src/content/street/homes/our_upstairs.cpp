@@ -11,17 +11,19 @@ void FurnishLanding(const Room& room) {
 
     const Transform stand = room.Put(SideTable(Wood::Cherry), room.Against(East, 1.9f, 0.32f));
     room.Put(Item(ItemKind::TeddyBear), On(stand, SideTableHeight), &StreetProps::tutorialItem);
-    room.Put(Dimmed(Sconce(), 0.8f), room.Against(East, 1.3f));
+    room.Put(Dimmed(Sconce(), 0.4f), room.Against(East, 1.3f));
     room.Put(Rug(1.1f, 4), room.Centre(-0.5f, 2.6f));
     room.Put(Rug(1.1f, 3.6f), room.Centre(-0.65f, -2.2f));
     room.Put(PictureGroup(1), room.Against(West, -1.2f));
     room.Put(Picture(Subject::ScratchedOut, -9), room.Against(West, -3.2f));
     room.Put(Picture(Subject::Lake), room.Against(East, 4.7f));
+    room.Put(Picture(Subject::Family, 3), room.Against(East, -1.2f));
+    room.Put(DampPatch(1.3f), room.Against(East, -3.4f));
     room.Put(Bookcase(Wood::Oak, 5), room.Against(West, 4.2f));
     room.Put(Radiator(), room.Against(North));
     room.Put(PottedPlant(), room.Corner(North, East));
     room.Put(Chair(Wood::Walnut), Turned(room.Corner(South, East, 0.5f), 180));
-    room.Put(Dimmed(CeilingLamp(), 0.18f), room.Ceiling(-0.4f, -3.4f));
+    room.Put(CeilingLamp(Power::Off), room.Ceiling(-0.4f, -3.4f));
     room.HangCobweb(South);
 
     room.LeaveTrash(room.Corner(North, West, 0.5f));
@@ -37,11 +39,11 @@ Transform FurnishBedroom(const Room& room) {
         room.Put(HidingBed(Wood::Oak, Fabric::Patchwork), room.Against(North, -0.9f), &StreetProps::hidingSpots);
     room.Put(Picture(Subject::Woods), bed);
     const Transform nightstand = room.Put(Nightstand(Wood::Oak), Shifted(bed, {-1.05f, 0, 0}));
-    room.Put(TableLamp(), On(nightstand, NightstandHeight, -0.05f, 0.17f));
+    room.Put(Dimmed(TableLamp(), 0.7f), On(nightstand, NightstandHeight, -0.05f, 0.17f));
     room.Put(AlarmClock(), On(nightstand, NightstandHeight, 0.1f, 0.32f, 15));
     room.Put(Wardrobe(Wood::Walnut), room.Against(East, 0.6f), &StreetProps::hidingSpots);
     const Transform dresser = room.Put(Dresser(Wood::Oak), room.Against(South, 0.9f));
-    room.Put(Dimmed(TableLamp(), 0.35f), On(dresser, DresserHeight, 0.3f, 0.22f));
+    room.Put(Dimmed(TableLamp(), 0.12f), On(dresser, DresserHeight, 0.3f, 0.22f));
     room.Put(StandingPhoto(Subject::Mother), On(dresser, DresserHeight, -0.05f, 0.25f, -20));
     room.Put(BookPile(6), On(dresser, DresserHeight, -0.33f, 0.24f));
     room.Put(Mirror(), dresser);
@@ -50,6 +52,10 @@ Transform FurnishBedroom(const Room& room) {
     room.Put(Notice(Paper::Drawing), room.Against(East, -0.65f));
     room.Put(Rug(2.2f, 1.5f, 0xc0c8e0), room.Centre(0.5f, -0.7f, 5));
     room.Put(Shoes(), room.Centre(0.6f, 0.9f, 70));
+    room.Put(BookPile(31), room.Against(West, 0.2f, 0.3f));
+    room.Put(Litter(32), room.Centre(-1.6f, -0.3f));
+    room.Put(Coat(Fabric::Wine), On(room.Against(East, 1.7f, 0.1f), 1.85f));
+    room.Put(LightSwitch(), room.Against(East, -1.05f));
     room.Put(Radiator(), room.Against(North, 1.5f));
     room.Put(CeilingLamp(Power::Off), room.Ceiling());
 
@@ -70,7 +76,7 @@ void FurnishSpareRoom(const Room& room) {
     room.Put(RockingChair(Wood::Pine), Turned(room.Corner(North, West, 0.8f), 170));
     room.Put(Toys(), room.Centre(-0.3f, 1));
     const Transform nightstand = room.Put(Shut(Nightstand(Painted::White)), room.Against(North, 0.5f));
-    room.Put(Dimmed(TableLamp(), 0.55f, 0xff7860), On(nightstand, NightstandHeight, 0, 0.2f));
+    room.Put(Dimmed(TableLamp(), 0.4f, 0xff7860), On(nightstand, NightstandHeight, 0, 0.2f));
     for (const float along : {-1.9f, -1.3f, 1.1f, 1.6f, 2.1f}) {
         room.Put(Notice(along < 0 ? Paper::Drawing : Paper::Missing),
                  On(room.Against(North, along), std::sin(5 * along) / 5));
@@ -102,7 +108,7 @@ void FurnishBathroom(const Room& room) {
     room.Put(Mat(Fabric::Navy), room.Centre(0, 1.05f));
     room.Put(SupplyShelf(10), room.Against(South, -0.4f));
     room.Put(DampPatch(1.2f), room.Against(North, 0.5f));
-    room.Put(Dimmed(CeilingLamp(), 0.45f, 0xd8ecdc), room.Ceiling());
+    room.Put(Dimmed(CeilingLamp(), 0.16f, 0xd8ecdc), room.Ceiling());
 
     room.LeaveTrash(room.Corner(South, West, 0.45f));
     room.Mark("bathroom", room.Centre(-0.3f, -1.5f), room.Against(North, 0.6f));

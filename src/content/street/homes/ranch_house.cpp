@@ -13,12 +13,16 @@ void FurnishDen(const Room& room, Household& household) {
 
     room.Put(Picture(Subject::Woods, -6), room.Put(Sofa(Fabric::Olive), room.Against(East, -0.6f)));
     room.Put(CoffeeTable(Wood::Pine), room.Against(East, -0.6f, 1.7f));
-    room.Put(Dimmed(FloorLamp(), 0.9f), room.Against(East, 1, 0.35f));
+    room.Put(Dimmed(FloorLamp(), 0.6f), room.Against(East, 1, 0.35f));
     room.Put(DeadTelevision(), room.Against(North, 0.8f));
     room.Put(ShroudedChair(), room.Against(West, 2.4f));
     room.Put(CartonStack(24), room.Against(North, 2.6f, 0.4f));
     room.Put(CartonStack(25), room.Against(West, -2.2f, 0.4f));
     room.Put(Litter(26), room.Centre(-0.6f, 0.4f));
+    room.Put(CartonStack(33), room.Against(North, -0.4f, 0.45f));
+    room.Put(CartonStack(34), room.Centre(-1.6f, 2, 35));
+    room.Put(SteelShelves(35), room.Against(East, 2.1f));
+    room.Put(Rug(2, 2.8f, 0x908070), room.Centre(1.5f, -0.6f));
     room.Put(FloorStain(1.3f), room.Centre(0.4f, 1.2f));
     for (const float north : {-1.7f, -1.9f, 0.5f}) {
         room.Put(Bottle(0x604020), room.Centre(2.2f + north / 5, north));
@@ -44,6 +48,7 @@ void LayOutGarden(const Plot& plot) {
     plot.Pave({{11.6f, -FrontGarden}, {15.2f, -1.4f}}, Surface::Concrete);
     plot.Put(Car(CarBody::Pickup, 0x5c6c70), 13.4f, -5.2f, 184);
     plot.Put(TyreStack(), 10.4f, -1);
+    plot.Put(Kennel(), 9, -4.4f, 200);
     plot.Put(Barbecue(), 3, 9.5f);
     plot.Put(Lounger(), 1.4f, -4.5f, 150);
     plot.Line(BoardFence, {{-3, 0}, {-3, 17}, {9, 17}});
@@ -69,7 +74,7 @@ void LayOutRanchHouse(Site& site, const Transform& at) {
     garage.Window(East, 0, DarkWindow);
     house.AddGarageDoor(garage, 3, Painted::Cream);
     house.AddRoof({.area = {{0, 0}, {15.8f, 7.4f}}, .pitch = 0.4f});
-    site.Put(Aerial(), house.At({3, 4.8f, 3.7f}, 100), 100);
+    site.Put(Aerial(), house.At({3, 4.8f, 3.7f}, 100), SeenAcrossTheRoad);
     house.Raise();
     LayOutGarden({site, at});
 }

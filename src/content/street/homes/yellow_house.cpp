@@ -21,11 +21,13 @@ void FurnishLivingRoom(const Room& room, Household& household) {
     room.Window(South, 0, {.size = {2.5f, 1.3f}, .curtains = Fabric::Mustard});
 
     room.Put(Picture(Subject::Family, 5), room.Put(Sofa(Fabric::Navy), room.Against(East, 0.2f)));
-    room.Put(FloorLamp(), room.Corner(South, East));
+    room.Put(Dimmed(FloorLamp(), 0.5f), room.Corner(South, East));
     room.Put(DeadTelevision(), room.Against(North, -1.4f));
     room.Put(Bookcase(Wood::Pine, 23), room.Against(North, 2.1f));
     room.Put(Rug(2.6f, 2.6f), room.Centre(0.2f));
     room.Put(Toys(), room.Centre(0, -0.2f));
+    room.Put(Armchair(Fabric::Navy), room.Against(South, -0.2f));
+    room.Put(CoffeeTable(Wood::Pine), room.Against(East, 0.2f, 1.55f));
     room.Put(Notice(Paper::Drawing), room.Against(West, 1.8f));
     household.lying = Slumped(room, West, -1.5f);
     room.Mark("yellow house living room", room.Centre(-2, 0.5f), room.Against(East, -0.6f));
@@ -35,11 +37,15 @@ void FurnishKitchen(const Room& room, Household& household) {
     room.Doorway(South, -2.8f);
     room.Doorway(South, 2.2f, Archway);
     room.Window(East, 0, {.curtains = Fabric::Chintz});
-    room.Window(North, 2.4f);
+    room.Window(North, 2.7f);
 
     FitKitchen(room, North, -2, Painted::Blue, Glazed::White);
     room.Put(DiningSet(Wood::Pine, Fabric::Tartan), room.Centre(2.5f, 0.6f, 90));
-    room.Put(Dimmed(PendantLamp(), 0.8f), room.Ceiling(2.5f, 0.6f));
+    room.Put(Shut(Sideboard(Wood::Pine)), room.Against(North, 1.05f));
+    room.Put(WallClock(), room.Against(North, 1.05f));
+    room.Put(Toys(), room.Centre(0.2f, -0.2f));
+    room.Put(PottedPlant(), room.Corner(North, East));
+    room.Put(Dimmed(PendantLamp(), 0.5f), room.Ceiling(2.5f, 0.6f));
     for (const float along : {-1.4f, -0.9f, -0.3f, 0.3f}) {
         room.Put(Notice(Paper::Drawing), On(room.Against(South, along), along / 7));
     }
@@ -82,7 +88,7 @@ void LayOutYellowHouse(Site& site, const Transform& at) {
     upstairs.Window(West, 1, DarkWindow);
     upstairs.Window(North, 0, DarkWindow);
     house.AddRoof({.area = Footprint, .storeys = 2, .ridge = Ridge::NorthSouth, .pitch = 0.8f});
-    site.Put(Aerial(), house.At({4.5f, 9.9f, 2}, 70), 100);
+    site.Put(Aerial(), house.At({4.5f, 9.9f, 2}, 70), SeenAcrossTheRoad);
     house.Raise();
     LayOutGarden({site, at});
 }

@@ -1,5 +1,6 @@
 #include "content/street/land/road.h"
 
+#include "content/street/furniture/decor.h"
 #include "content/street/land/ground.h"
 #include "content/street/outdoors/roadside.h"
 
@@ -24,7 +25,8 @@ struct Station {
 std::vector<Station> Stations() {
     constexpr int Straights = 20;
     constexpr int Bends = 12;
-    constexpr float Inner = TurningCircleRadius - PavementWidth;
+    // Round the circle the pavement is wider, to cover the ragged edge of the hole in the terrain.
+    constexpr float Inner = TurningCircleRadius - 3;
     const float kerbAngle = Pi - std::asin(HalfRoad / Inner);
     const float vergeAngle = Pi - std::asin(RoadsideDistance / TurningCircleRadius);
     const auto round = [](float radius, float angle) {
@@ -51,7 +53,7 @@ Model Stretch(Station from, Station to, float side) {
     constexpr Vec3 Top{0, PavementLevel, 0};
     constexpr Vec3 Bottom{0, RoadLevel, 0};
     const auto crown = [](const Station& at) { return Vec3(at.kerb.x, RoadLevel, 0); };
-    const auto back = [&](const Station& at) { return Lerp(at.kerb, at.verge, KerbWidth / PavementWidth) + Top; };
+    const auto back = [&](const Station& at) { return at.kerb + Normalized(at.verge - at.kerb) * KerbWidth + Top; };
     const Vec3 along = to.kerb - from.kerb;
     const Vec3 outwards = Normalized(glm::cross(along, Axis::Up)) * side;
 
@@ -64,8 +66,9 @@ Model Stretch(Station from, Station to, float side) {
                     Face({from.kerb + Bottom, from.kerb + Top, to.kerb + Top, to.kerb + Bottom}, -outwards));
 
     constexpr float Thickness = 0.3f;
-    const Vec3 centre = (from.kerb + to.kerb + outwards * PavementWidth) / 2.0f + Top + Axis::Down * (Thickness / 2);
-    const Vec3 size{PavementWidth, Thickness, std::max(Length(along), Distance(from.verge, to.verge))};
+    const float width = glm::dot(to.verge - to.kerb, outwards);
+    const Vec3 centre = (from.kerb + to.kerb + outwards * width) / 2.0f + Top + Axis::Down * (Thickness / 2);
+    const Vec3 size{width, Thickness, std::max(Length(along), Distance(from.verge, to.verge))};
     stretch.solids.push_back({{centre, LookRotation(along)}, size, Blocks::Bodies, Footing::Concrete});
     return stretch;
 }
@@ -91,9 +94,9 @@ Transform Kerbside(float x, float side) {
 }
 
 void PutUpLamps(Site& site) {
-    constexpr float SeenFrom = 200;
+
     const auto putUp = [&](const Transform& place, Power power) {
-        site.Put(StreetLamp(power), place, SeenFrom);
+        site.Put(StreetLamp(power), place, SeenFromAnywhere);
         site.places.haunts.push_back({Shifted(place, {0.3f, RoadLevel - PavementLevel, 1.6f}).position});
     };
     for (const float x : {-70.0f, -30.0f, 11.5f}) {
@@ -102,7 +105,7 @@ void PutUpLamps(Site& site) {
     putUp(Kerbside(-50, -1), Power::Off);
     putUp(Kerbside(-11, -1), Power::On);
     putUp(Kerbside(29, -1), Power::On);
-    putUp(Shifted(Ground(TurningCircleX, 0, -125), {0, PavementLevel, 1.5f - TurningCircleRadius}), Power::On);
+    putUp(Shifted(Ground(TurningCircleX, 0, -125), {0, PavementLevel, 2.5f - TurningCircleRadius}), Power::On);
 }
 
 void PutUpPoles(Site& site) {
@@ -110,6 +113,7 @@ void PutUpPoles(Site& site) {
     for (const float x : {-86.0f, -62.0f, -39.0f, -17.0f, 7.0f, 31.0f}) {
         const Transform pole = Ground(x, 0.3f - RoadsideDistance);
         site.Put(UtilityPole(), pole);
+        site.Put(Notice(Paper::Missing), Shifted(pole, {0, 0, 0.15f}));
         if (last) {
             site.Put(Wires(*last, pole));
         }
@@ -122,7 +126,7 @@ void Furnish(Site& site) {
     site.Put(Car(CarBody::Pickup, 0x8c2c24), onRoad(-24, 2.9f, -90));
     site.Put(Car(CarBody::Saloon, 0x48607c), onRoad(17, -2.9f, 90));
     site.Put(Car(CarBody::Saloon, 0xb8b098), onRoad(-57, -2.8f, 93));
-    site.Put(Car(CarBody::Estate, 0x405844), onRoad(47, -6.8f, 62));
+    site.Put(Car(CarBody::Estate, 0x405844), onRoad(47, -6.2f, 62));
     site.Put(Barricade(2 * HalfRoad - 1.6f), onRoad(-76, 0, 90));
     site.Put(DeadEndSign(), Turned(Kerbside(-66, -1), -90));
     site.Put(DeadEndSign(), Turned(Kerbside(24, -1), -90));

@@ -15,7 +15,7 @@ Vec3 OnGround(const Vec2& point) {
 }
 
 void PlantPines(Site& site) {
-    constexpr float Spacing = 4.6f;
+    constexpr float Spacing = 5.2f;
     constexpr float ClearOfFence = 1.6f;
     constexpr float WatchingShare = 0.07f;
     Random random(1);
@@ -37,6 +37,18 @@ void PlantPines(Site& site) {
         if (isInside && random.Chance(WatchingShare / Wildness(point))) {
             const Transform facing{place.position, LookRotation(Flat(-place.position))};
             site.places.eyes.push_back(facing * Transform{{0, random.Range(1.6f, 5.0f), 2.4f}, {}, Vec3(2.5f)});
+        }
+    }
+}
+
+void StrewTheFloor(Site& site) {
+    constexpr int Tries = 260;
+    Random random(3);
+    for (int attempt = 0; attempt < Tries; ++attempt) {
+        const Vec2 share{random.Value(), random.Value()};
+        const Vec2 point = glm::mix(World.min + 3.0f, World.max - 3.0f, share);
+        if (Wildness(point) > 0.5f) {
+            site.Put(random.Chance(0.3f) ? Stump() : Rock(random.Bits()), {OnGround(point)}, SeenNearby);
         }
     }
 }
@@ -88,6 +100,7 @@ void LayOutPlayground(Site& site) {
 
 void LayOutWoods(Site& site) {
     PlantPines(site);
+    StrewTheFloor(site);
     CloseTheWorld(site);
     HangEyesInTheSky(site);
     site.Mark("woods", {OnGround({-3.8f, 46.5f})}, On(Ground(2, 58), 1));
