@@ -76,7 +76,9 @@ void Input::MoveMouse(const Vec2& pixel, const Vec2& motion) {
 
 void Input::PressMouse() {
     NoteDeskInput();
-    if (mousePixel && !IsCursorCaptured()) {
+    if (IsCursorCaptured()) {
+        TapKey(Key::Click);
+    } else if (mousePixel) {
         Report(Down, PointerEvent::Mouse, mousePixel);
     }
 }

@@ -37,6 +37,8 @@ enum class Key : std::uint8_t {
     Digit7,
     Digit8,
     Digit9,
+    /// The mouse's button while the cursor is captured. A free cursor's is a pointer.
+    Click,
     Count,
 };
 

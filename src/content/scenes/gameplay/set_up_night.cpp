@@ -20,18 +20,6 @@ using namespace Hollenby;
 
 namespace {
 
-/// The fifth, and then about one in seven, at gaps too uneven to count on.
-std::vector<int> EvilNights() {
-    constexpr int lastNight = 9999;
-    constexpr std::array gaps{7, 6, 9, 5, 8, 7, 4, 10};
-
-    std::vector<int> nights{5};
-    while (nights.back() < lastNight) {
-        nights.push_back(nights.back() + gaps.at((nights.size() - 1) % gaps.size()));
-    }
-    return nights;
-}
-
 void AddEvilNights(const Stage& stage) {
     auto& evil = stage.AddManager<EvilNightManager>("Evil Nights");
     evil.evilNights = EvilNights();
@@ -79,6 +67,17 @@ void AddDeath(const Stage& stage) {
 }
 
 } // namespace
+
+std::vector<int> EvilNights() {
+    constexpr int lastNight = 9999;
+    constexpr std::array gaps{7, 6, 9, 5, 8, 7, 4, 10};
+
+    std::vector<int> nights{5};
+    while (nights.back() < lastNight) {
+        nights.push_back(nights.back() + gaps.at((nights.size() - 1) % gaps.size()));
+    }
+    return nights;
+}
 
 void SetUpNight(const Stage& stage) {
     stage.gameManager.playerSpawnPoint = stage.scene.Create("Spawn Point", stage.props.places.spawn);

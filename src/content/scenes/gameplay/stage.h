@@ -40,6 +40,9 @@ struct Stage {
     template <class T> T& AddManager(std::string name) const { return scene.Create(std::move(name)).Add<T>(); }
 };
 
+/// The fifth, and then about one in seven, at gaps too uneven to count on.
+std::vector<int> EvilNights();
+
 // In the order in which they run.
 
 /// The player, his controls, and the things that he can carry.
