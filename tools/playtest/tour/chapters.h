@@ -15,10 +15,12 @@ void StageBoot(Studio& studio);
 void StageMenu(Studio& studio);
 void StageLight(Studio& studio);
 void StageStreet(Studio& studio);
+void StageNeighbours(Studio& studio);
 
 inline constexpr auto Chapters = std::to_array<Chapter>({
     {"boot", StageBoot},
     {"menu", StageMenu},
     {"light", StageLight},
     {"street", StageStreet},
+    {"neighbours", StageNeighbours},
 });
