@@ -36,6 +36,17 @@ CollisionFlags CharacterController::Move(const Vec3& motion) {
     return met;
 }
 
+void CharacterController::Probe(const Vec3& motion) {
+    if (!IsRunning() || !IsFinite(motion)) {
+        return;
+    }
+    const auto before = std::pair(flags, footing);
+    const auto& physics = Service<Physics>();
+    CharacterMove(*this, *physics.index, physics.CollisionMaskOf(Object().layer)).Go(motion);
+    std::tie(flags, footing) = before;
+    RaiseHits();
+}
+
 Shape CharacterController::WorldShape() const {
     return CapsuleAt(Object().Position());
 }

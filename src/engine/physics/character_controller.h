@@ -44,6 +44,8 @@ public:
 
     /// Does nothing while disabled.
     CollisionFlags Move(const Vec3& motion);
+    /// Tells `onHit` what a move would meet, and changes nothing.
+    void Probe(const Vec3& motion);
 
     CollisionFlags Flags() const { return flags; }
     bool IsGrounded() const { return flags.below; }

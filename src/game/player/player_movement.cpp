@@ -204,18 +204,12 @@ void Player::FeelForContacts() {
     const float carriedReach = std::max(stepsInFrame, 1.0f) * reach;
 
     for (int pass = 0; pass < Collisions.ContinuousCollisionDetectionPasses; ++pass) {
-        // He is put back, not moved back: a probe that slides along a slope or a corner would not return by itself.
-        const Vec3 position = Object().Position();
+        // No real moves there and back: one that slid along a slope or a corner would not return to its start.
         for (const Vec3& direction : ContinuousCollisionSweepVectors) {
-            capsule.Move(direction * reach);
-            Object().SetPosition(position);
+            capsule.Probe(direction * reach);
         }
         if (Flat(kinematicMovement) != Still) {
-            const Vec3 skin = Normalized(kinematicMovement) * SkinWidth();
-            capsule.Move(skin);
-            capsule.Move(kinematicMovement * carriedReach);
-            capsule.Move(-kinematicMovement * carriedReach);
-            capsule.Move(-skin);
+            capsule.Probe(Normalized(kinematicMovement) * SkinWidth() + kinematicMovement * carriedReach);
         }
     }
 }
