@@ -12,7 +12,7 @@ void RegisterScenes(Runtime& runtime) {
     runtime.Get<LayerNames>().Define(Layer::Interaction, std::string(Layer::InteractionName));
 
     SceneLoader& loader = runtime.GetLoader();
-    loader.Register(std::string(SceneName::Boot), DrawBootScene);
+    loader.Register(std::string(SceneName::Boot), [] { return DrawBootScene(DrawMenuScene); });
     loader.Register(std::string(SceneName::Menu), DrawMenuScene);
     loader.Register(std::string(SceneName::Gameplay), [] { return std::make_shared<GameplayScene>(); });
 }

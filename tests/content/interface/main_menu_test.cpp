@@ -2,7 +2,7 @@
 
 #include "content/interface/widgets.h"
 #include "content/scenes/boot_scene.h"
-#include "engine/audio/audio_mixer.h"
+
 #include "engine/ui/interface.h"
 #include "game/menus/choose_night_button.h"
 #include "game/menus/menu_controller.h"
@@ -34,7 +34,7 @@ struct PlainScene final : SceneBlueprint {
 class MainMenu : public SceneTest {
 protected:
     MainMenu() {
-        loader.Register("Boot", Content::DrawBootScene);
+        loader.Register("Boot", [] { return Content::DrawBootScene([] { return nullptr; }); });
         Register("Menu", [](Scene& into) { Content::AddMainMenu(into, SilentClip("Click", 0.1f)); });
         Register("Intro", [](Scene& /*into*/) {});
         Register("Gameplay", [](Scene& /*into*/) {});

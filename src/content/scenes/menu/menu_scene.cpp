@@ -103,7 +103,7 @@ private:
 } // namespace
 
 SceneLoader::Blueprint DrawMenuScene() {
-    return std::make_shared<MenuScene>();
+    return Shared<MenuScene>();
 }
 
 } // namespace Content

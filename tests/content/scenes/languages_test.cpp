@@ -1,0 +1,114 @@
+#include "content/interface/main_menu.h"
+#include "content/scenes/lasting_services.h"
+#include "content/scenes/scenes.h"
+#include "engine/graphics/display.h"
+#include "engine/ui/fonts.h"
+#include "engine/ui/lists.h"
+#include "engine/ui/text.h"
+#include "game/chores/task_manager.h"
+#include "game/menus/choose_night_manager.h"
+#include "game/menus/difficulty_manager.h"
+#include "game/night/notification_system.h"
+#include "services/localisation.h"
+#include "services/localised_text.h"
+#include "services/store.h"
+#include "support/scene_test.h"
+
+namespace {
+
+using namespace Hollenby;
+
+class EveryLanguage : public SceneTest {
+protected:
+    /// The narrowest screen.
+    EveryLanguage() { runtime.Get<Display>().size = {960, 720}; }
+
+    void ExpectToFit(Text& label, std::string_view words) {
+        label.SetText(words);
+        EXPECT_TRUE(fonts.HasGlyphsFor(words)) << words;
+        EXPECT_FALSE(label.Overflows()) << words;
+    }
+
+    void ExpectTermToFit(Text& label, std::string_view term) {
+        EXPECT_TRUE(localisation.CurrentLanguage().texts.contains(term)) << term;
+        ExpectToFit(label, localisation.Translate(term));
+    }
+
+    /// Shown or not.
+    void ExpectAllLabelsToFit() {
+        for (GridLayout* list : scene.FindAll<GridLayout>(Search::IncludeInactive)) {
+            list->Arrange();
+        }
+        for (Text* label : scene.FindAll<Text>(Search::IncludeInactive)) {
+            if (const auto* localised = label->Object().Get<LocalisedText>()) {
+                ExpectTermToFit(*label, localised->Term());
+            } else {
+                ExpectToFit(*label, label->GetText());
+            }
+        }
+    }
+
+    void InEachLanguage(const std::function<void()>& check) {
+        for (const Localisation::Language& language : localisation.Languages()) {
+            SCOPED_TRACE(language.code);
+            localisation.SetCurrentLanguage(language.code);
+            check();
+        }
+    }
+
+    Localisation& localisation = runtime.Get<Localisation>();
+    Fonts& fonts = runtime.Get<Fonts>();
+};
+
+TEST_F(EveryLanguage, HasEveryTermAndTheGlyphsToShowIt) {
+    ASSERT_EQ(localisation.Languages().size(), 4U);
+    InEachLanguage([&] {
+        const Localisation::Table& texts = localisation.CurrentLanguage().texts;
+        for (const Localisation::Language& other : localisation.Languages()) {
+            for (const auto& [term, text] : other.texts) {
+                const auto own = texts.find(term);
+                EXPECT_TRUE(own != texts.end() && !own->second.empty() && fonts.HasGlyphsFor(own->second)) << term;
+            }
+        }
+    });
+}
+
+TEST_F(EveryLanguage, FitsTheMenuAndTheAdvert) {
+    runtime.Get<Store>().SetInt(StoreKey::CurrentNight, 101);
+    runtime.Get<Store>().SetInt(StoreKey::HasPlayed, 1);
+    scene.Build([&] {
+        Content::AddLastingServices(runtime);
+        Content::AddMainMenu(scene, nullptr);
+    });
+    Step();
+    InEachLanguage([&] {
+        scene.Find<UI::ChooseNightManager>()->OpenChooseNight();
+        Step();
+        ExpectAllLabelsToFit();
+        for (int level = 0; level <= static_cast<int>(GameDifficulty::Impossible); ++level) {
+            ExpectTermToFit(*scene.Find<UI::DifficultyManager>()->difficultyDescriptionText,
+                            UI::DifficultyManager::GetDescriptionTerm(static_cast<GameDifficulty>(level)));
+        }
+    });
+}
+
+TEST_F(EveryLanguage, FitsTheNight) {
+    Content::RegisterScenes(runtime);
+    runtime.GetLoader().Load(SceneName::Gameplay);
+    Run(1s);
+    TaskManager& board = *TaskManager::Instance();
+    board.tasksPerNight = 9;
+    const auto& notices = *scene.Find<NotificationSystem>();
+
+    InEachLanguage([&] {
+        board.ResetAllPuzzles();
+        board.StartTasks();
+        Step();
+        ASSERT_EQ(board.SelectedTaskCount(), 9);
+        ExpectAllLabelsToFit();
+        ExpectTermToFit(*notices.popupText, notices.neighborHintMessage);
+        ExpectTermToFit(*notices.popupText, "TrapdoorLocked");
+    });
+}
+
+} // namespace
