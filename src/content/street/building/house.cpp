@@ -69,7 +69,7 @@ void House::Raise() {
     site.Put(Cladding(plan), pose);
     for (const RoomPlan& room : plan.rooms) {
         if (room.decor) {
-            site.Put(Lining(plan, room), pose);
+            site.Put(Lining(plan, room), pose, SeenAcrossTheRoad);
             site.Put(Mouldings(plan, room), pose, SeenCloseUp);
             AddAir(room);
         }

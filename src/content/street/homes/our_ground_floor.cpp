@@ -19,8 +19,8 @@ void FurnishHall(const Room& room) {
     room.Put(Rug(1.1f, 3.6f), room.Centre(-0.45f, 0.9f));
     room.Put(Litter(1), room.Centre(-0.4f, -2.9f));
     room.Put(LightSwitch(), room.Against(South, 0.1f));
-    room.Put(Picture(Subject::Mother), On(room.Against(East, -0.9f), 0.45f));
-    room.Put(Picture(Subject::Child, 7), On(room.Against(East, -0.2f), 0.7f));
+    room.Put(Picture(Subject::Mother), On(room.Against(East, -0.9f), 0.3f));
+    room.Put(Picture(Subject::Child, 7), On(room.Against(East, -0.2f), 0.55f));
     room.Put(Picture(Subject::House), room.Against(East, -2));
     room.Put(Dimmed(CeilingLamp(), 0.08f), room.Ceiling(-0.6f, 2.2f));
 

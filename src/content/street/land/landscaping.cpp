@@ -10,6 +10,15 @@ std::uint64_t Plot::SeedAt(float x, float z) const {
     return Random(static_cast<std::uint64_t>(decimetres.x * 4099 + decimetres.y)).Bits();
 }
 
+void Plot::Put(Model model, float x, float z, float yaw) const {
+    // Only what stands against the sky is missed from far off.
+    constexpr float Tall = 3;
+    constexpr float Small = 2.6f;
+    const Vec3 size = model.Extent().Size();
+    const float lowSeenFrom = Length(size) < Small && model.lamps.empty() ? SeenNearby : SeenAcrossTheRoad;
+    site.Put(std::move(model), At(x, z, yaw), size.y > Tall ? SeenFromAnywhere : lowSeenFrom);
+}
+
 void Plot::Plant(Model (*grow)(std::uint64_t), float x, float z) const {
     const std::uint64_t seed = SeedAt(x, z);
     Put(grow(seed), x, z, static_cast<float>(seed % 360));

@@ -14,7 +14,7 @@ public:
 
     Transform At(float x, float z, float yaw = 0) const { return Shifted(origin, {x, 0, z}, yaw); }
 
-    void Put(Model model, float x, float z, float yaw = 0) const { site.Put(std::move(model), At(x, z, yaw)); }
+    void Put(Model model, float x, float z, float yaw = 0) const;
     /// A plant that is like no other.
     void Plant(Model (*grow)(std::uint64_t seed), float x, float z) const;
     /// A tree, from whose branches something looks at the middle of the plot's front on an evil night.

@@ -123,10 +123,10 @@ void PutUpPoles(Site& site) {
 
 void Furnish(Site& site) {
     const auto onRoad = [](float x, float z, float yaw) { return On(Ground(x, z, yaw), RoadLevel); };
-    site.Put(Car(CarBody::Pickup, 0x8c2c24), onRoad(-24, 2.9f, -90));
-    site.Put(Car(CarBody::Saloon, 0x48607c), onRoad(17, -2.9f, 90));
-    site.Put(Car(CarBody::Saloon, 0xb8b098), onRoad(-57, -2.8f, 93));
-    site.Put(Car(CarBody::Estate, 0x405844), onRoad(47, -6.2f, 62));
+    site.Put(Car(CarBody::Pickup, 0x8c2c24), onRoad(-24, 2.9f, -90), SeenAcrossTheRoad);
+    site.Put(Car(CarBody::Saloon, 0x48607c), onRoad(17, -2.9f, 90), SeenAcrossTheRoad);
+    site.Put(Car(CarBody::Saloon, 0xb8b098), onRoad(-57, -2.8f, 93), SeenAcrossTheRoad);
+    site.Put(Car(CarBody::Estate, 0x405844), onRoad(47, -6.2f, 62), SeenAcrossTheRoad);
     site.Put(Barricade(2 * HalfRoad - 1.6f), onRoad(-76, 0, 90));
     site.Put(DeadEndSign(), Turned(Kerbside(-66, -1), -90));
     site.Put(DeadEndSign(), Turned(Kerbside(24, -1), -90));

@@ -33,7 +33,7 @@ void PlantPines(Site& site) {
         if (!isInside) {
             std::erase_if(tree.solids, [](const Solid& solid) { return solid.StopsBodies(); });
         }
-        site.Put(std::move(tree), place);
+        site.Put(std::move(tree), place, isInside ? SeenFromAnywhere : SeenAcrossTheRoad);
         if (isInside && random.Chance(WatchingShare / Wildness(point))) {
             const Transform facing{place.position, LookRotation(Flat(-place.position))};
             site.places.eyes.push_back(facing * Transform{{0, random.Range(1.6f, 5.0f), 2.4f}, {}, Vec3(2.5f)});
