@@ -10,6 +10,16 @@ public:
     CommandLine() {
         parser.require_subcommand(1);
 
+        CLI::App& play = AddVerb("nights", "Play nights as a player does", [this] { return Nights(session, nights); });
+        play.add_option("--count", nights.count, "How many nights to complete")->required()->check(CLI::PositiveNumber);
+        play.add_option("--from", nights.from, "The night to begin with")->check(CLI::PositiveNumber);
+        play.add_option("--difficulty", nights.difficulty)
+            ->transform(CLI::IsMember({"Ghost", "Easy", "Normal", "Hard", "Madness", "Impossible"}, CLI::ignore_case));
+        play.add_flag("--idle", nights.idle, "After the tutorial only stand, and revive");
+
+        AddVerb("monkey", "Try to break the game", [this] { return MonkeyAround(session, minutes); })
+            .add_option("--minutes", minutes, "Of game time")->required()->check(CLI::PositiveNumber);
+
         CLI::App& tour = AddVerb("tour", "Photograph every screen, room, character and effect",
                                  [this] { return Tour(session, folder, only); });
         tour.add_option("DIR", folder, "Where the pictures go")->required();
@@ -36,6 +46,8 @@ private:
 
     CLI::App parser{"Plays, photographs and times the real game on a simulated clock.", "playtest"};
     SessionOptions session;
+    NightsOptions nights;
+    double minutes = 0;
     std::filesystem::path folder;
     std::string only;
     bool hasHeld = false;

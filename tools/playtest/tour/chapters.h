@@ -14,6 +14,7 @@ struct Chapter {
 void StageBoot(Studio& studio);
 void StageMenu(Studio& studio);
 void StageLight(Studio& studio);
+void StageNight(Studio& studio);
 void StageStreet(Studio& studio);
 void StageNeighbours(Studio& studio);
 
@@ -21,6 +22,7 @@ inline constexpr auto Chapters = std::to_array<Chapter>({
     {"boot", StageBoot},
     {"menu", StageMenu},
     {"light", StageLight},
+    {"night", StageNight},
     {"street", StageStreet},
     {"neighbours", StageNeighbours},
 });

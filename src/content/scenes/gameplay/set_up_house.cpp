@@ -42,6 +42,14 @@ void AddAnimatedDoors(const Stage& stage) {
     animate(props.doubleDoors.back()).animateAdditional = props.doubleDoors.front().object;
 }
 
+/// The stalker goes round the leaf while it stands open, and finds no way through it while it is locked.
+void AddObstacle(const Leaf& leaf) {
+    const Bounds box = leaf.collider->WorldBounds();
+    auto& obstacle = leaf.object->Add<NavObstacle>();
+    obstacle.centre = leaf.object->Pose().InversePoint(box.Centre());
+    obstacle.size = glm::abs(leaf.object->Pose().InverseVector(box.Size()));
+}
+
 void AddTweenedDoors(const Stage& stage) {
     const Leaf& toTheYard = stage.props.slidingDoor;
     FitTweenedDoor(toTheYard.object->Add<DoorSystemCallback>(), toTheYard, stage.sounds.doors.sliding);
@@ -49,6 +57,7 @@ void AddTweenedDoors(const Stage& stage) {
     const Leaf& toTheSpareRoom = stage.props.spareRoomDoor;
     auto& door = toTheSpareRoom.object->Add<DoorSystem_Tween>();
     FitTweenedDoor(door, toTheSpareRoom, stage.sounds.doors.room);
+    AddObstacle(toTheSpareRoom);
     door.locked = true;
     door.keyCode = "spare_room_key";
     stage.props.key->Get<ItemObject>()->itemCode = door.keyCode;

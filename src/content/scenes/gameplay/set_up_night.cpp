@@ -1,7 +1,9 @@
+#include "content/interface/marker.h"
 #include "content/interface/night_screens.h"
 #include "content/scenes/gameplay/stage.h"
 #include "engine/graphics/environment.h"
 #include "engine/graphics/tape_volume.h"
+#include "engine/physics/collider.h"
 #include "game/house/simple_open_close.h"
 #include "game/items/player_inventory.h"
 #include "game/night/configuration_panel_manager.h"
@@ -45,6 +47,10 @@ void AddTutorial(const Stage& stage) {
     tutorial.tutorialDoor = stage.props.tutorialDoor.object->Get<Lanecrest::SimpleOpenClose>();
     tutorial.gameManager = stage.gameManager;
     tutorial.notificationSystem = stage.notifications;
+    tutorial.doorLocator = AddMarker(*stage.props.tutorialDoor.object);
+    tutorial.doorLocator->SetPosition(stage.props.tutorialDoor.collider->WorldBounds().Centre() + Axis::Up * 0.5f);
+    tutorial.itemLocator = AddMarker(*stage.props.tutorialItem);
+    tutorial.itemLocator->SetPosition(stage.props.tutorialItem->Position() + Axis::Up * 0.5f);
     AddTutorialHints(stage.hud.status, tutorial);
     stage.notifications.tutorialManager = tutorial;
 }

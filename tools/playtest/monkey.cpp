@@ -1,0 +1,178 @@
+#include "engine/physics/collider.h"
+#include "game/house/tweened_door.h"
+#include "game/neighbours/house_npc.h"
+#include "game/neighbours/standing_npc.h"
+#include "playtest/bot/bot.h"
+#include "playtest/bot/referee.h"
+#include "playtest/verbs.h"
+#include "services/store.h"
+
+namespace {
+
+/// Plays in moods that each last a few seconds: with a purpose, on a whim, not at all, or like a cat on the screen.
+class Monkey {
+public:
+    Monkey(Session& played, std::uint64_t seed)
+        : session(played), input(played.Service<Input>()), cast(played.Service<Cast>()), dice(seed),
+          bot(played.GetRuntime(), dice.Bits()) {}
+
+    /// A new player, or one at any night and difficulty.
+    void ChoosePast() {
+        auto& store = session.Service<Store>();
+        if (store.HasKey(StoreKey::CurrentNight) || dice.Chance(0.25f)) {
+            return;
+        }
+        store.SetInt(StoreKey::HasPlayed, 1);
+        store.SetInt(StoreKey::DidTutorial, dice.Range(0, 2));
+        store.SetInt(StoreKey::CurrentNight, dice.Range(1, 110));
+        store.SetInt(StoreKey::MaxCompletedNight, 100);
+        Hollenby::DifficultySettings::Save(static_cast<Hollenby::GameDifficulty>(dice.Range(0, 6)));
+    }
+
+    void PlayFrame() {
+        if (Now() > moodEnds || (mood == Mood::Whim && !bot.whim)) {
+            ChangeMood();
+        }
+        if (mood == Mood::Purpose || mood == Mood::Whim) {
+            bot.Act();
+        }
+        // Even at his calmest he now and then presses something at the worst moment.
+        if (dice.Chance(mood == Mood::Frenzy ? 0.6f : 0.004f)) {
+            Fidget();
+        }
+        session.Step(dice.Chance(0.004f) ? dice.Range(0.0f, 1.0f) : frameLength * dice.Range(0.8f, 1.2f));
+    }
+
+private:
+    enum class Mood : std::uint8_t { Purpose, Whim, Doze, Frenzy };
+
+    /// The bot's own fingers are numbered from 0.
+    static constexpr int FirstFinger = 10;
+    static constexpr int FingerCount = 4;
+
+    double Now() const { return session.GetRuntime().GetClock().UnscaledNow(); }
+
+    void ChangeMood() {
+        using enum Mood;
+        constexpr std::array moods{Purpose, Purpose, Purpose, Whim, Whim, Whim, Doze, Frenzy, Frenzy, Frenzy};
+        constexpr std::array frameRates{15.0, 20.0, 30.0, 30.0, 30.0, 60.0, 60.0, 144.0};
+
+        mood = dice.Pick(moods);
+        moodEnds = Now() + (mood == Frenzy ? dice.Range(0.3f, 4.0f) : dice.Range(3.0f, 30.0f));
+        frameLength = 1 / dice.Pick(frameRates);
+        bot.whim = mood == Whim && cast.night ? ChooseWhim() : nullptr;
+        bot.Rest();
+        input.ReleaseAll();
+    }
+
+    template <class T> const GameObject* Any(const auto& isWanted) {
+        std::vector<T*> all = session.GetScene().FindAll<T>();
+        std::erase_if(all, [&](T* each) { return !each->Object().template Get<Collider>() || !isWanted(*each); });
+        return all.empty() ? nullptr : &dice.Pick(all)->Object();
+    }
+
+    template <class T> const GameObject* Any() {
+        return Any<T>([](const T&) { return true; });
+    }
+
+    const GameObject* ChooseWhim() {
+        using namespace Hollenby;
+        if (cast.hand->HasItem() && dice.Chance(0.5f)) {
+            return UseMicrowave();
+        }
+        switch (dice.Range(0, 9)) {
+        case 0:
+            return Any<HideObject>();
+        case 1:
+            return Any<PasswordBoxInteractable>();
+        case 2:
+            return Any<StandingNPC>();
+        case 3:
+            return Any<HouseNPC>();
+        case 4:
+        case 5:
+            return Any<NPCDoorController>([](const NPCDoorController& door) { return door.canBeAnswered; });
+        case 6:
+            return Any<ItemObject>();
+        case 7:
+            return UseMicrowave();
+        default:
+            return Any<Collider>([](const Collider& each) { return each.Object().layer == Layer::Interaction; });
+        }
+    }
+
+    const GameObject* UseMicrowave() {
+        const MicrowaveSystem& microwave = *cast.microwave;
+        const bool wantsItOpen = !microwave.CurrentItem();
+        if (microwave.doorSystem->isOpen != wantsItOpen) {
+            return &microwave.doorSystem->Object();
+        }
+        return wantsItOpen ? &cast.microwaveSlot->Object() : &microwave.Object();
+    }
+
+    void Fidget() {
+        const Vec2 screen = session.Service<Display>().size;
+        const Vec2 pixel = screen * Vec2{dice.Range(-0.02f, 1.02f), dice.Range(-0.02f, 1.02f)};
+        const int finger = FirstFinger + dice.Range(0, FingerCount);
+        const auto key = static_cast<Key>(dice.Range(1, static_cast<int>(Key::Count)));
+
+        switch (dice.Range(0, 10)) {
+        case 0:
+            input.LiftFinger(finger);
+            input.PressFinger(finger, pixel);
+            break;
+        case 1:
+        case 2:
+            input.MoveFinger(finger, pixel);
+            break;
+        case 3:
+            input.LiftFinger(finger);
+            break;
+        case 4:
+            input.Tap(pixel);
+            break;
+        case 5:
+            input.PressKey(key);
+            break;
+        case 6:
+            input.ReleaseKey(key);
+            break;
+        case 7:
+            input.TapKey(dice.Pick(std::array{Key::E, Key::E, Key::G, Key::Space, Key::Escape}));
+            break;
+        case 8:
+            input.MoveMouse(pixel, 300.0f * Vec2{dice.Signed(), dice.Signed()});
+            break;
+        default:
+            if (dice.Chance(0.05f)) {
+                session.GetRuntime().SetIsPaused(true);
+                session.GetRuntime().SetIsPaused(false);
+            }
+        }
+    }
+
+    Session& session;
+    Input& input;
+    const Cast& cast;
+    Random dice;
+    Bot bot;
+    Mood mood = Mood::Purpose;
+    double moodEnds = 0;
+    double frameLength = Session::FrameLength;
+};
+
+} // namespace
+
+bool MonkeyAround(const SessionOptions& options, double minutes) {
+    Session session(options);
+    Monkey monkey(session, options.seed);
+    monkey.ChoosePast();
+
+    Referee referee(session);
+    session.Launch();
+    while (referee.HasHeld() && session.GetRuntime().GetClock().UnscaledNow() < minutes * 60) {
+        monkey.PlayFrame();
+        referee.Watch();
+    }
+    return referee.Report("monkey");
+}
