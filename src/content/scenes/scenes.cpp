@@ -3,6 +3,7 @@
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/gameplay/gameplay_scene.h"
 #include "content/scenes/menu/menu_scene.h"
+#include "content/scenes/intro/intro_scene.h"
 #include "engine/scene/runtime.h"
 #include "game/names.h"
 
@@ -14,6 +15,7 @@ void RegisterScenes(Runtime& runtime) {
     SceneLoader& loader = runtime.GetLoader();
     loader.Register(std::string(SceneName::Boot), [] { return DrawBootScene(DrawMenuScene); });
     loader.Register(std::string(SceneName::Menu), DrawMenuScene);
+    loader.Register(std::string(SceneName::Intro), [] { return std::make_shared<IntroScene>(); });
     loader.Register(std::string(SceneName::Gameplay), [] { return std::make_shared<GameplayScene>(); });
 }
 

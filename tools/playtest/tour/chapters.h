@@ -17,6 +17,8 @@ void StageLight(Studio& studio);
 void StageNight(Studio& studio);
 void StageStreet(Studio& studio);
 void StageNeighbours(Studio& studio);
+void StageStalker(Studio& studio);
+void StageIntro(Studio& studio);
 
 inline constexpr auto Chapters = std::to_array<Chapter>({
     {"boot", StageBoot},
@@ -25,4 +27,6 @@ inline constexpr auto Chapters = std::to_array<Chapter>({
     {"night", StageNight},
     {"street", StageStreet},
     {"neighbours", StageNeighbours},
+    {"stalker", StageStalker},
+    {"intro", StageIntro},
 });

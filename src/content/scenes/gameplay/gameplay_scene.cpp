@@ -32,6 +32,7 @@ void GameplayScene::Build(Runtime& runtime) const {
 
     SetUpPlayer(stage);
     SetUpHouse(stage);
+    SetUpStalker(stage);
     SetUpNeighbours(stage);
     SetUpChores(stage);
     SetUpNight(stage);

@@ -25,6 +25,7 @@ namespace {
 void AddEvilNights(const Stage& stage) {
     auto& evil = stage.AddManager<EvilNightManager>("Evil Nights");
     evil.evilNights = EvilNights();
+    evil.EvilEyes = AddEvilEyes(stage);
     evil.skyNightMaterial = std::make_shared<SkyMaterial>();
     stage.gameManager.evilNightManager = evil;
 }
