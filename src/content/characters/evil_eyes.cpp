@@ -33,7 +33,7 @@ MeshPtr MakeEvilEyes() {
     const MaterialPtr glow = MakeMaterial({.name = "Evil Eyes",
                                            .texture = Texture::Painted("Evil Eyes", 256, 96, PaintPair),
                                            .blend = Blend::Additive,
-                                           .emission = 2.2f,
+                                           .emission = 6,
                                            .isUnlit = true,
                                            .isTwoSided = true});
     const auto corner = [](Vec2 uv) {

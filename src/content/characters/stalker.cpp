@@ -20,7 +20,7 @@ constexpr Physique Gaunt{.ankle = 0.09f,
                          .palm = 0.135f,
                          .finger = 0.24f,
                          .girth = 0.74f,
-                         .belly = 0.88f,
+                         .belly = 1.06f,
                          .headScale = {1.06f, 1.3f, 1.08f}};
 
 constexpr Vec3 Pallor = Rgb(0xd6d6c8);
@@ -123,7 +123,7 @@ Outfit Overcoat() {
         brush.Stroke({{2, -420}, {2, -1400}}, 8, 0x060606);
         brush.Wash(0x3c3426, InverseLerp(-800, -1350, at.y) * brush.Noise({40, 90}));
     };
-    return {.top = {0x26262a},
+    return {.top = {0x1f1f23},
             .sleeves = Outfit::Sleeves::Outgrown,
             .isLong = true,
             .tatters = 0.22f,
@@ -143,9 +143,9 @@ Figure MakeStalker() {
     });
 
     Skin skin(skeleton);
-    AddBody(skin, skeleton, Overcoat(), MakeFlesh(Pallor * 0.9f, 1.5f));
+    AddBody(skin, skeleton, Overcoat(), MakeFlesh(Pallor * 0.8f, 3));
     AddHead(skin, skeleton, skull,
-            MakeMaterial({.name = "Face", .texture = face, .emission = 0.035f, .reflectance = 3}));
+            MakeMaterial({.name = "Face", .texture = face, .emission = 0.125f, .reflectance = 8}));
     AddPupils(skin, skeleton, skull);
     AddTeeth(skin, skeleton, skull);
     AddHair(skin, skeleton,

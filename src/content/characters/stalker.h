@@ -6,6 +6,8 @@ namespace Content::Anatomy {
 
 namespace StalkerState {
 inline constexpr AnimatorId Stand{"Stand"};
+/// Bent down to whoever stands before him.
+inline constexpr AnimatorId Loom{"Loom"};
 inline constexpr AnimatorId Run{"Run"};
 /// In a chase with nowhere left to run: hunched over, outside the place where the player hides.
 inline constexpr AnimatorId Peer{"Peer"};
@@ -15,6 +17,9 @@ inline constexpr AnimatorId Straighten{"Straighten"};
 
 /// The bool that tells running from peering.
 inline constexpr AnimatorId StalkerHalted{"Halted"};
+
+/// The bool that makes him bend down to somebody who has come close.
+inline constexpr AnimatorId StalkerApproached{"Approached"};
 
 Figure MakeStalker();
 AnimatorControllerPtr MakeStalkerMoves(const Skeleton& skeleton);

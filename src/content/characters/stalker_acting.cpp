@@ -9,32 +9,47 @@ namespace {
 constexpr float SlowestRun = 0.6f;
 constexpr float SecondsToHalt = 0.15f;
 
+constexpr float ArmsLength = 2.4f;
+constexpr float SlowTurn = 1.2f;
+constexpr float QuickTurn = 12;
+
 constexpr float LeapSeconds = 0.2f;
 constexpr float CreepSeconds = 2;
 // From the lens to his face: where the leap lands, and where he has crept to in the end.
-constexpr float LeapDistance = 0.36f;
-constexpr float LastDistance = 0.25f;
+constexpr float LeapDistance = 0.3f;
+constexpr float LastDistance = 0.22f;
 
 } // namespace
 
 void StalkerActing::OnCreate() {
-    restPose = Object().LocalPose();
+    restPosition = Object().LocalPosition();
 }
 
 void StalkerActing::OnLateUpdate() {
     GameObject* viewer = ObjectOf(Camera::Shown(GetScene()));
     look->objectToFollow = viewer;
     NoticeHalts();
+    if (!viewer) {
+        return;
+    }
+    const Vec3 eye = viewer->Position();
+    animator->SetBool(StalkerApproached, Distance(eye, Object().Parent()->Position()) < ArmsLength);
+    TurnToPeer(eye);
+    Object().SetLocalPose({restPosition, turn});
 
-    const bool isLunging = viewer && animator->IsInState(StalkerState::Lunge);
-    if (isLunging || lungeSeconds > 0) {
-        Object().SetLocalPose(restPose);
-        glare->SetActive(isLunging);
-        lungeSeconds = isLunging ? lungeSeconds + DeltaTime() : 0;
-    }
+    const bool isLunging = animator->IsInState(StalkerState::Lunge);
+    lungeSeconds = isLunging ? lungeSeconds + DeltaTime() : 0;
+    glare->SetActive(isLunging);
     if (isLunging) {
-        ThrowFaceAt(viewer->Position());
+        ThrowFaceAt(eye);
     }
+}
+
+void StalkerActing::TurnToPeer(const Vec3& eye) {
+    const bool isPeering = animator->IsInState(StalkerState::Peer);
+    const Quat wanted = isPeering ? LookRotation(Flat(Object().Parent()->Pose().InversePoint(eye))) : Quat{};
+    const float sharpness = animator->IsInState(StalkerState::Run) ? QuickTurn : SlowTurn;
+    turn = glm::slerp(turn, wanted, 1 - std::exp(-sharpness * DeltaTime() * animator->speed));
 }
 
 void StalkerActing::NoticeHalts() {

@@ -43,7 +43,7 @@ void Dangle(Posture& body, Side side, float curl) {
 }
 
 void StandBent(Posture& body, float t, float bend) {
-    body.PutHips({0.008f * Wave(t), body.Measures().hip - 0.012f - bend * 0.003f, -bend * 0.004f});
+    body.PutHips({0.008f * Wave(t), body.Measures().hip - 0.012f - bend * 0.003f, -bend * 0.006f});
     Stoop(body, 7 + bend + 0.5f * Wave(t, 2), {0, 0, 3.5f + 0.4f * Wave(t, 1, 0.2f)});
     body.Turn(Bone::Head, {0, 0, 13 * Twitch(t, 0.55f, 0.8f)});
     PlantFeet(body, 0.03f);
@@ -53,6 +53,11 @@ void StandBent(Posture& body, float t, float bend) {
 
 void Stand(Posture& body, float t) {
     StandBent(body, t, 0);
+}
+
+void Loom(Posture& body, float t) {
+    StandBent(body, t, 46);
+    OpenJaw(body, 0.16f + 0.05f * Wave(t, 3));
 }
 
 void Straighten(Posture& body, float t) {
@@ -116,10 +121,11 @@ void Lunge(Posture& body, float t) {
     const Vec3 head = body.PoseOf(Bone::Head).position;
     for (const Side side : BothSides) {
         const float sign = SignOf(side);
-        const float aside = Lerp(0.6f, 0.3f, thrown) - 0.04f * SmoothStep(t * 1.5f);
-        body.Reach(side, head + Vec3(sign * aside, -0.2f + sign * 0.03f, 0.06f), {sign, -0.7f, -0.5f});
-        body.Aim({Bone::Hand, side}, {-160, -sign * 25, 0});
-        body.Curl(side, 22 + 14 * t + 5 * Shudder(t, 23, static_cast<int>(side) + 7));
+        const float aside = Lerp(0.6f, 0.34f, thrown) - 0.05f * SmoothStep(t * 1.5f);
+        body.Reach(side, head + Vec3(sign * aside, -0.1f + sign * 0.09f, -0.1f), {sign, -0.7f, -0.5f});
+        body.Aim({Bone::Hand, side}, {-105, sign * 8, 0});
+        body.Turn(Bone::Hand, side, {0, 62, 0});
+        body.Curl(side, 36 + 12 * t + 5 * Shudder(t, 23, static_cast<int>(side) + 7));
     }
 }
 
@@ -131,6 +137,7 @@ AnimatorControllerPtr MakeStalkerMoves(const Skeleton& skeleton) {
     using enum AnimatorController::When;
     return std::make_shared<const AnimatorController>(
         AnimatorController{.states = {{State::Stand, Posture::Record(skeleton, 9, true, Stand)},
+                                      {State::Loom, Posture::Record(skeleton, 7, true, Loom)},
                                       {State::Run, Posture::Record(skeleton, 0.66f, true, Run)},
                                       {State::Peer, Posture::Record(skeleton, 5, true, Peer)},
                                       {State::Lunge, Posture::Record(skeleton, LungeSeconds, false, Lunge)},
@@ -139,6 +146,9 @@ AnimatorControllerPtr MakeStalkerMoves(const Skeleton& skeleton) {
                                            {{}, State::Lunge, Triggered, Parameter::Jumpscare, 0.12f},
                                            {State::Straighten, State::Stand, Finished},
                                            {State::Stand, State::Run, True, Parameter::Chase, 0.2f},
+                                           {State::Stand, State::Loom, True, StalkerApproached, 1.3f},
+                                           {State::Loom, State::Run, True, Parameter::Chase, 0.2f},
+                                           {State::Loom, State::Stand, False, StalkerApproached, 2.5f},
                                            {State::Run, State::Stand, False, Parameter::Chase, 1.2f},
                                            {State::Run, State::Peer, True, StalkerHalted, 0.3f},
                                            {State::Peer, State::Stand, False, Parameter::Chase, 1.8f},

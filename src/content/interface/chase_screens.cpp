@@ -12,7 +12,7 @@ namespace {
 Color PaintBorder(Vec2 uv) {
     const Vec2 out = glm::abs(uv * 2.0f - 1.0f);
     const float edge = glm::length(out * out) + 0.22f * (PerlinNoise(uv.x * 4, uv.y * 47) - 0.5f);
-    const float depth = SmoothStep(InverseLerp(0.25f, 1.25f, edge));
+    const float depth = SmoothStep(InverseLerp(0.35f, 1.35f, edge));
     return {Lerp(0.6f, 0.24f, depth), 0, 0.01f, 0.85f * depth};
 }
 
@@ -31,7 +31,7 @@ void AddChaseWarning(GameObject& canvas, Hollenby::ChaseUIManager& warning) {
     AddGlitch(*warning.comingText, 1);
 
     Text& reminder =
-        AddTerm(panel, "ChaseHide", At(Anchor::Top, {0, -ScreenMargin}, {240, Lettering::Heading}), Lettering::Heading);
+        AddTerm(panel, "ChaseGoesOn", At(Anchor::Top, {0, -ScreenMargin}, {260, Lettering::Heading}), Lettering::Large);
     reminder.color = Ink::Red;
     AddGlitch(reminder, 0.5f);
 }

@@ -195,7 +195,8 @@ void StalkerAI::TryDirectChaseFallback() {
     if (movesByItself || !isInReach) {
         return;
     }
-    const Vec3 step = Normalized(way) * chaseSpeed * DeltaTime();
+    // Never past the target, or he would shiver about the place where a hidden player stood.
+    const Vec3 step = Normalized(way) * std::min(chaseSpeed * DeltaTime(), Length(way));
     if (agent->IsOnNavMesh()) {
         agent->Move(step);
     } else {

@@ -101,7 +101,7 @@ void StageChase(Encounter& night, const Content::StreetPlaces& places) {
     night.studio.Run(0.4s);
     night.studio.Snap("lunge");
     night.studio.Run(1s);
-    night.SnapLitAndDark("lunge-late");
+    night.studio.Snap("lunge-late");
     night.studio.Find<DeathManager>().RewardGivenRevive();
 }
 
@@ -112,7 +112,7 @@ void StageHiding(Encounter& night) {
     for (HideObject* spot : hiding.hideObjects) {
         const GameObject& view = spot->HideCamera()->Object();
         const Vec3 before = *night.studio.Service<Navigation>().SamplePosition(
-            view.Position() + Flat(view.Forward()) * 1.7f + Axis::Down * 0.6f, 2);
+            view.Position() + Flat(view.Forward()) * 1.3f + Axis::Down * 0.5f, 1.5f);
         night.Meet(before, before + Flat(view.Forward()));
         night.stalker->StartChase();
         hiding.EnterHide(spot);

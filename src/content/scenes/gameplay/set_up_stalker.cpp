@@ -88,7 +88,7 @@ StalkerAI& AddStalker(const Stage& stage) {
 
 HideObject& FitHidingSpot(const HidingSpot& place, const Sounds& sounds) {
     auto& spot = place.use.object->Add<HideObject>();
-    spot.hideLocator = AddMarker(*place.use.marker, Icon::Eye, Ink::Red);
+    spot.hideLocator = AddMarker(*place.use.marker, Icon::Eye, Ink::White);
 
     place.eye->SetActive(false);
     spot.hideCamera = place.eye->Add<Camera>();

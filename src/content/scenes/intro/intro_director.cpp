@@ -49,7 +49,8 @@ void IntroDirector::Hold(const View& view) {
     const auto drift = [&](float lane) {
         return PerlinNoise(time * 0.9f, lane) + 0.2f * PerlinNoise(time * 4, lane) - 0.6f;
     };
-    const Vec3 shake = Vec3(drift(0.5f), drift(7.5f), drift(13.5f)) * Unsteadiness;
+    const Vec3 shake =
+        Vec3(drift(0.5f), drift(7.5f), drift(13.5f)) * Unsteadiness * std::sqrt(view.fieldOfView / View{}.fieldOfView);
     Object().SetPositionAndRotation(view.position + Axis::Down * Bob * std::cos(paces * 2 * Pi),
                                     LookRotation(view.lookAt - view.position) * Euler(shake));
     camera->fieldOfView = view.fieldOfView;

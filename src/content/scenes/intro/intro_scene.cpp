@@ -39,8 +39,8 @@ std::vector<Take> Takes(const Vec3& porchLight, GameObject& watcher, const ClipP
     const Vec3 house = porchLight + Axis::Up;
     const Vec3 face = Watched + Axis::Up * 1.7f;
     const Vec3 atTheGate{-5, EyeHeight, 0.6f};
-    const View closeUp{atTheGate, face, 17};
-    const View closerStill{atTheGate, face, 11};
+    const View closeUp{atTheGate, face, 14};
+    const View closerStill{atTheGate, face, 7};
     const View onThePath{{-1.2f, EyeHeight, 8.8f}, porchLight + Vec3(-0.6f, -0.2f, 0)};
     return {
         {3, {{-42, EyeHeight, -0.6f}, {-10, 3.5f, 0}}, {{-38, EyeHeight, -0.4f}, {-10, 2, 4}}, "IntroPlace", 1},
@@ -60,7 +60,10 @@ LocalisedText& AddViewfinder(GameObject& canvas) {
              Align::Left);
     AddLabel(canvas, "OCT. 1994", At(Anchor::TopRight, {-2 * ScreenMargin, -ScreenMargin}, {320, size}), size,
              Align::Right);
-    Text& words = AddTerm(canvas, "", At(Anchor::Bottom, {0, 2 * ScreenMargin}, {880, 84}), Lettering::Large);
+    GameObject& band = AddFill(canvas, Colors::Black,
+                               {.anchorMax = Anchor::BottomRight, .pivot = Anchor::Bottom, .sizeDelta = {0, 104}})
+                           .Object();
+    Text& words = AddTerm(band, "", Stretched({ScreenMargin, 10}), Lettering::Large);
     return *words.Object().Get<LocalisedText>();
 }
 

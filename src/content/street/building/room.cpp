@@ -60,7 +60,8 @@ void Room::Window(Wall wall, float along, const WindowPlan& window) const {
         site.Put(Curtains(*window.curtains, window.size.x), Against(wall, along), SeenNearby);
     }
     if (window.pane == Pane::Dark) {
-        site.places.eyes.push_back(On(pose, window.size.y * 0.72f, 0, -WallThickness, 180));
+        site.places.eyes.push_back(On(pose, window.size.y * 0.72f, 0, -WallThickness, 180) *
+                                   Transform{.scale = Vec3(2.2f)});
     } else if (window.pane == Pane::Clear) {
         Cut(wall, along, window.size, window.sill);
         if (plan.storey == 0) {

@@ -28,7 +28,7 @@ void Plot::PlantWatchingTree(Model (*grow)(std::uint64_t), float x, float z) con
     Plant(grow, x, z);
     const Vec3 trunk = At(x, z).position;
     const Quat facing = LookRotation(Flat(origin.position - trunk));
-    site.places.eyes.push_back(Transform{trunk, facing} * Transform{{0.3f, 3.2f, 0.9f}, {}, Vec3(1.5f)});
+    site.places.eyes.push_back(Transform{trunk, facing} * Transform{{0.3f, 3.2f, 0.9f}, {}, Vec3(2.6f)});
     site.places.haunts.push_back({trunk + facing * Vec3(0.9f, 0, -0.3f)});
 }
 

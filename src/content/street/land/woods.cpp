@@ -17,7 +17,7 @@ Vec3 OnGround(const Vec2& point) {
 void PlantPines(Site& site) {
     constexpr float Spacing = 5.2f;
     constexpr float ClearOfFence = 1.6f;
-    constexpr float WatchingShare = 0.07f;
+    constexpr float WatchingShare = 0.12f;
     Random random(1);
     const glm::ivec2 count(Land.Size() / Spacing);
     for (int index = 0; index < count.x * count.y; ++index) {
@@ -36,7 +36,7 @@ void PlantPines(Site& site) {
         site.Put(std::move(tree), place, isInside ? SeenFromAnywhere : SeenAcrossTheRoad);
         if (isInside && random.Chance(WatchingShare / Wildness(point))) {
             const Transform facing{place.position, LookRotation(Flat(-place.position))};
-            site.places.eyes.push_back(facing * Transform{{0, random.Range(1.6f, 5.0f), 2.4f}, {}, Vec3(2.5f)});
+            site.places.eyes.push_back(facing * Transform{{0, random.Range(1.6f, 5.0f), 2.4f}, {}, Vec3(4.5f)});
         }
     }
 }
@@ -69,13 +69,13 @@ void CloseTheWorld(Site& site) {
 }
 
 void HangEyesInTheSky(Site& site) {
-    constexpr int Count = 9;
+    constexpr int Count = 14;
     constexpr float Distance = 85;
     Random random(2);
     for (int index = 0; index < Count; ++index) {
         const float bearing = (static_cast<float>(index) + random.Range(0.0f, 0.6f)) * 360 / Count;
-        const Vec3 direction = Euler(-random.Range(22.0f, 55.0f), bearing, 0) * Axis::Forward;
-        site.places.eyes.push_back({direction * Distance, LookRotation(-direction), Vec3(random.Range(25.0f, 60.0f))});
+        const Vec3 direction = Euler(-random.Range(16.0f, 42.0f), bearing, 0) * Axis::Forward;
+        site.places.eyes.push_back({direction * Distance, LookRotation(-direction), Vec3(random.Range(30.0f, 85.0f))});
     }
 }
 

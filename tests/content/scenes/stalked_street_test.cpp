@@ -1,0 +1,179 @@
+#include "content/scenes/stalked_street.h"
+
+#include "content/street/street.h"
+#include "engine/animation/look_animator.h"
+#include "engine/core/job.h"
+#include "engine/graphics/camera.h"
+#include "engine/navigation/nav_agent.h"
+#include "game/stalker/hide_manager.h"
+#include "game/stalker/hide_object.h"
+#include "support/scene_test.h"
+
+namespace Hollenby {
+namespace {
+
+class Stalked : public SceneTest {
+protected:
+    static constexpr float EndlessNight = 1e6f;
+
+    Stalked() { frameLength = 0.1; }
+
+    /// Anywhere that can be walked to; every other place is in or on our house.
+    std::vector<Vec3> PlacesToStand(std::size_t count) {
+        const auto& places = Shared<Content::Street>()->Places();
+        Random dice(9);
+        std::vector<Vec3> found;
+        while (found.size() < count) {
+            const Bounds& home = places.interiors.front();
+            const Vec3 indoors = home.min + home.Size() * Vec3{dice.Value(), dice.Value(), dice.Value()};
+            const auto place = found.size() % 2 == 0 ? navigation.RandomReachablePoint(places.spawn.position, dice)
+                                                     : navigation.SamplePosition(indoors, 0.5f);
+            if (place && navigation.FindPath(places.spawn.position, *place).status == PathStatus::Complete) {
+                found.push_back(*place);
+            }
+        }
+        return found;
+    }
+
+    /// As the rules start one, while the player turns about.
+    void ProvokeChase() {
+        street.stalker->chaseChancePerSecond = 1;
+        street.stalker->AddAnger(StalkerAI::MaxAnger);
+        const auto turnUntilChased = [&] {
+            street.Face(street.player->LookAngles.x + 7);
+            return street.stalker->IsChasing();
+        };
+        ASSERT_TRUE(RunUntil(turnUntilChased, 15s));
+    }
+
+    Vec3 Where() const { return street.stalker->Object().Position(); }
+
+    StalkedStreet street{runtime, EndlessNight};
+    Navigation& navigation = runtime.Get<Navigation>();
+};
+
+TEST_F(Stalked, AChaseReachesThePlayerWhereverHeStandsAndNearlyAlwaysByRunning) {
+    const std::vector<Vec3> places = PlacesToStand(200);
+    std::size_t jumps = 0;
+    for (const Vec3& place : places) {
+        SCOPED_TRACE(testing::PrintToString(place));
+        street.Stand(place, 0);
+        ProvokeChase();
+
+        Vec3 last = Where();
+        float longestStep = 0;
+        RunUntil(
+            [&] {
+                longestStep = std::max(longestStep, Distance(std::exchange(last, Where()), Where()));
+                return street.death->IsPlayerDead() || !street.stalker->IsChasing();
+            },
+            61s);
+        ASSERT_TRUE(street.death->IsPlayerDead());
+        jumps += longestStep > 1.5f ? 1 : 0;
+        street.death->RewardGivenRevive();
+    }
+    RecordProperty("jumps", static_cast<int>(jumps));
+    EXPECT_LE(jumps, places.size() / 10);
+}
+
+TEST_F(Stalked, WhereverThePlayerStandsThereAreNodesNearAndFarAndEachIsOnTheMesh) {
+    std::vector<Vec3> nodes;
+    for (const auto* group : {&street.stalker->houseNodes, &street.stalker->outsideNodes}) {
+        for (const auto& node : *group) {
+            nodes.push_back(node->Position());
+            EXPECT_TRUE(street.stalker->agent->Warp(node->Position())) << testing::PrintToString(node->Position());
+            EXPECT_THAT(Where(), IsNear(node->Position(), 0.6f));
+        }
+    }
+    for (const Vec3& place : PlacesToStand(200)) {
+        for (const auto& [from, to] : {std::pair{5.0f, 10.0f}, {20.0f, 30.0f}, {40.0f, 80.0f}}) {
+            const auto isInBand = [&, nearest = from, farthest = to](const Vec3& node) {
+                return Distance(node, place) >= nearest && Distance(node, place) <= farthest;
+            };
+            EXPECT_GE(std::ranges::count_if(nodes, isInBand), 2) << testing::PrintToString(place) << " from " << from;
+        }
+    }
+}
+
+TEST_F(Stalked, SeenThroughAWindowHeStaysUntilThePlayerLooksAway) {
+    const Vec3 diningRoom{-5.2f, 0.2f, 17};
+    street.Stand(diningRoom, 180);
+    street.stalker->baseAngerPerSecond = 0;
+    street.stalker->AddAnger(45);
+    ASSERT_TRUE(street.stalker->agent->Warp(diningRoom + Vec3(0, 1.2f, -4)));
+    const Vec3 inTheGarden = Where();
+    Run(20s);
+    EXPECT_THAT(Where(), IsNear(inTheGarden));
+
+    street.Face(90);
+    EXPECT_TRUE(RunUntil([&] { return Distance(Where(), inTheGarden) > 1; }, 20s));
+    EXPECT_FALSE(street.stalker->IsPointVisibleToPlayer(Where()));
+}
+
+TEST_F(Stalked, EveryHidingSpotSavesThePlayerWhileTheStalkerStandsStillOutsideIt) {
+    street.stalker->hiddenChaseCancelMinSeconds = 14;
+    ASSERT_EQ(street.night->hideManager->hideObjects.size(), 6);
+    for (const auto& spot : street.night->hideManager->hideObjects) {
+        SCOPED_TRACE(testing::PrintToString(spot->Object().Position()));
+        const GameObject& view = spot->HideCamera()->Object();
+        const auto outside =
+            navigation.SamplePosition(view.Position() + Flat(view.Forward()) * 1.3f + Axis::Down * 0.5f, 1.5f);
+        ASSERT_TRUE(outside);
+        street.Stand(*outside, 0);
+        ProvokeChase();
+        ASSERT_TRUE(RunUntil([&] { return street.stalker->agent->RemainingDistance() < 8; }, 40s));
+
+        spot->Object().SendMessage(Message::Interaction);
+        Run(4s);
+        const Vec3 waiting = Where();
+        Step();
+        EXPECT_THAT(Where(), IsNear(waiting, 0.01f));
+        EXPECT_LT(Distance(waiting, view.Position()), 3);
+
+        EXPECT_TRUE(RunUntil([&] { return !street.stalker->IsChasing(); }, 12s));
+        street.night->LeaveHide();
+        Run(1s);
+        ASSERT_FALSE(street.death->IsPlayerDead());
+        street.stalker->ResetForNight(1);
+    }
+}
+
+TEST_F(Stalked, APlayerWhoOnlyStandsIsCaughtOnMostFirstNights) {
+    constexpr int Nights = 9;
+    const Duration nightLength = 1s * GameManager().nightDurationSeconds;
+    int caught = 0;
+    for (int night = 0; night < Nights; ++night) {
+        caught += RunUntil([&] { return street.death->IsPlayerDead(); }, nightLength) ? 1 : 0;
+        street.death->RewardGivenRevive();
+        street.stalker->ResetForNight(1);
+    }
+    RecordProperty("caught", caught);
+    EXPECT_GT(caught, Nights / 2);
+}
+
+TEST_F(Stalked, OnGhostNobodyComes) {
+    DifficultySettings::Save(GameDifficulty::Ghost);
+    street.night->CompleteNight();
+    EXPECT_FALSE(RunUntil([&] { return street.death->IsPlayerDead(); }, 200s));
+    EXPECT_FALSE(street.stalker->Object().IsActive());
+}
+
+using Intro = SceneTest;
+
+TEST_F(Intro, ShowsTheStalkerForAMomentAndLeadsIntoTheFirstNightInAboutTwentySeconds) {
+    frameLength = 0.1;
+    const auto& loader = runtime.GetLoader();
+    Content::RegisterScenes(runtime);
+    runtime.GetLoader().Load(SceneName::Intro);
+    Step();
+
+    const Ref<GameObject> watcher = ObjectOf(scene.Find<LookAnimator>(Search::IncludeInactive));
+    ASSERT_TRUE(RunUntil([&] { return watcher->IsActiveInHierarchy(); }, 15s));
+    ASSERT_TRUE(RunUntil([&] { return !watcher->IsActiveInHierarchy(); }, 5s));
+    ASSERT_TRUE(RunUntil([&] { return loader.ActiveName() == SceneName::Gameplay; }, 15s));
+    EXPECT_NEAR(clock.Now(), 21, 3);
+    EXPECT_EQ(runtime.Get<Store>().GetInt(StoreKey::HasPlayed), 1);
+}
+
+} // namespace
+} // namespace Hollenby
