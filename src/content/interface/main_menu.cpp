@@ -3,6 +3,7 @@
 #include "content/interface/menu_popups.h"
 #include "content/interface/quillmere.h"
 #include "content/interface/tape_wear.h"
+#include "engine/graphics/camera.h"
 #include "engine/scene/tween.h"
 #include "game/effects/button_analog_glitch.h"
 #include "game/effects/vhs_jitter.h"
@@ -20,6 +21,28 @@ constexpr float EntryWidth = 300;
 constexpr float EntryHeight = 64;
 constexpr float FadeInSeconds = 1.2f;
 constexpr ButtonColors YellowWhenPointedAt{.highlighted = Ink::Yellow, .pressed = Ink::Yellow};
+
+/// Shows one thing at a time: the menu's face, a popup, or the loading screen.
+class OneScreenAtATime final : public Component {
+public:
+    Ref<MenuController> menu;
+    Ref<Group> face;
+    std::vector<Ref<GameObject>> popups;
+    Ref<GameObject> loadingScreen;
+
+private:
+    void OnStart() override { camera = Camera::Main(GetScene()); }
+
+    void OnLateUpdate() override {
+        const bool isCovered = std::ranges::any_of(popups, [](const GameObject* popup) { return popup->IsActive(); });
+        face->alpha = isCovered || menu->IsLoading() ? 0 : 1;
+        loadingScreen->SetActive(menu->IsLoading());
+        // The load can use the time that the porch takes to draw.
+        SetEnabled(camera, !menu->IsLoading());
+    }
+
+    Ref<Camera> camera;
+};
 
 void AddRecorderDisplay(GameObject& screen, MenuController& menu) {
     AddRunningCassette(screen, At(Anchor::TopLeft, {48, -26}, {60, 60}), 8);
@@ -99,7 +122,7 @@ void AddOtherGame(GameObject& screen, MenuController& menu) {
 }
 
 GameObject& AddLoadingScreen(GameObject& canvas) {
-    GameObject& screen = AddModal(canvas, "Loading", 1);
+    GameObject& screen = AddModal(canvas, "Loading", 0);
     screen.SetActive(false);
     AddStatic(screen, 0.1f);
     AddRunningCassette(screen, At(Anchor::Centre, {0, 44}, {96, 96}), 2);
@@ -125,12 +148,13 @@ void AddMainMenu(Scene& scene, const ClipPtr& click) {
 
     GameObject& canvas = AddCanvas(scene, "Main menu");
     FadeInFromBlack(canvas);
-    AddRecorderDisplay(canvas, menu);
-    AddTitle(canvas, menu);
-    Button& play = AddPlayButton(canvas);
+    Group& face = AddGroup(canvas, "Face");
+    AddRecorderDisplay(face.Object(), menu);
+    AddTitle(face.Object(), menu);
+    AddPlayButton(face.Object()).clicked.Add(menu, &MenuController::PlayGame);
     const Anchoring belowPlay{Anchor::Centre, Anchor::Centre, Anchor::Top, {0, -TouchSize / 2 - 14}, {EntryWidth, 0}};
-    GameObject& entries = AddList(canvas, "Entries", belowPlay, EntryHeight).Object();
-    AddOtherGame(canvas, menu);
+    GameObject& entries = AddList(face.Object(), "Entries", belowPlay, EntryHeight).Object();
+    AddOtherGame(face.Object(), menu);
 
     AddNightChooser(canvas, chooser);
     AddEntry(entries, "Choose night").clicked.Add(chooser, &ChooseNightManager::OpenChooseNight);
@@ -146,9 +170,11 @@ void AddMainMenu(Scene& scene, const ClipPtr& click) {
     AddCredits(canvas, menu);
     AddEntry(entries, "Credits").clicked.Add(menu, &MenuController::OpenCredits);
 
-    GameObject& loading = AddLoadingScreen(canvas);
-    play.clicked.Add(menu, &MenuController::PlayGame);
-    play.clicked.Add(loading, [&loading] { loading.SetActive(true); });
+    auto& screens = managers.Add<OneScreenAtATime>();
+    screens.menu = menu;
+    screens.face = face;
+    screens.popups = {chooser.chooseNightPanel, difficulty.difficultyPanel, settings, menu.creditsPanel};
+    screens.loadingScreen = AddLoadingScreen(canvas);
 }
 
 } // namespace Content

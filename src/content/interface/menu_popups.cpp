@@ -41,7 +41,7 @@ constexpr Anchoring Strip(float top, float height) {
 }
 
 Popup AddPopup(GameObject& canvas, std::string_view titleTerm, const Vec2& size) {
-    GameObject& screen = AddModal(canvas, std::string(titleTerm), 0.78f);
+    GameObject& screen = AddModal(canvas, std::string(titleTerm), 0.35f);
     screen.SetActive(false);
     GameObject& panel = AddPanel(screen, "Panel", At(Anchor::Centre, {}, size));
     AddTerm(panel, titleTerm, At(Anchor::Top, {}, {size.x - 2 * (TouchSize + Gap), TouchSize}), Lettering::Heading);

@@ -11,8 +11,10 @@ namespace {
 /// Shaping happens at one size, so that a text breaks in the same places on every screen.
 constexpr int ShapingSize = 32;
 constexpr float SubpixelsPerLine = 64.0f * ShapingSize;
-/// Large lettering is this size enlarged, blocks and all, as a recorder's is.
-constexpr int BlockySize = 16;
+constexpr int LargestStrike = 32;
+/// From the size of a title up, the lettering is a small strike enlarged, blocks and all, as a recorder's is.
+constexpr int TitleSize = 96;
+constexpr int BlockyStrike = 16;
 /// The outline face's em and the lift of its baseline, in heights of a line, that make it sit well with the other.
 constexpr float FallbackEm = 0.86f;
 constexpr float FallbackLift = 0.08f;
@@ -44,12 +46,18 @@ Face OpenFace(const Library& library, const std::filesystem::path& file) {
     return Face(face);
 }
 
+/// The size to enlarge, which comes as near as it can to fitting a whole number of times.
+int SourceSizeFor(int lineHeight) {
+    const int times = (lineHeight + LargestStrike - 1) / LargestStrike;
+    return lineHeight >= TitleSize ? BlockyStrike : lineHeight / times;
+}
+
 /// Selects the smallest bitmap size that is at least `lineHeight`, and gives it.
 int SelectStrike(FT_Face face, int lineHeight) {
     const std::span strikes(face->available_sizes, static_cast<std::size_t>(face->num_fixed_sizes));
     const auto found = std::ranges::find_if(strikes, [=](const auto& strike) { return strike.height >= lineHeight; });
     if (found == strikes.end()) {
-        return SelectStrike(face, BlockySize);
+        throw std::runtime_error("The lettering lacks its larger sizes");
     }
     FT_Select_Size(face, static_cast<int>(found - strikes.begin()));
     return found->height;
@@ -117,7 +125,7 @@ struct Fonts::Faces {
             SelectOutlineSize(fallback.get(), lineHeight);
             return Render(fallback.get(), glyph.index);
         }
-        const int strike = SelectStrike(lettering.get(), lineHeight);
+        const int strike = SelectStrike(lettering.get(), SourceSizeFor(lineHeight));
         return Rescaled(Render(lettering.get(), glyph.index),
                         static_cast<float>(lineHeight) / static_cast<float>(strike));
     }

@@ -21,7 +21,7 @@ constexpr double GamePopupDelay = 3;
 } // namespace
 
 void MenuController::PlayGame() {
-    if (!loading.IsRunning()) {
+    if (!IsLoading()) {
         loading = StartSequence(LoadGameRoutine());
     }
 }

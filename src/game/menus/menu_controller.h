@@ -25,6 +25,7 @@ public:
 
     /// The intro the first time, and the night from then on. Ignored while its load is under way.
     void PlayGame();
+    bool IsLoading() const { return loading.IsRunning(); }
     void OpenCredits() const { SetActive(creditsPanel, true); }
     void CloseCredits() const { SetActive(creditsPanel, false); }
 

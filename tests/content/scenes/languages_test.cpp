@@ -8,7 +8,9 @@
 #include "game/chores/task_manager.h"
 #include "game/menus/choose_night_manager.h"
 #include "game/menus/difficulty_manager.h"
+#include "game/neighbours/dialogue_box.h"
 #include "game/night/notification_system.h"
+#include "services/dialogue.h"
 #include "services/localisation.h"
 #include "services/localised_text.h"
 #include "services/store.h"
@@ -98,6 +100,7 @@ TEST_F(EveryLanguage, FitsTheNight) {
     Run(1s);
     TaskManager& board = *TaskManager::Instance();
     board.tasksPerNight = 9;
+    const auto& conversation = *scene.Find<DialogueBox>(Search::IncludeInactive);
     const auto& notices = *scene.Find<NotificationSystem>();
 
     InEachLanguage([&] {
@@ -108,6 +111,12 @@ TEST_F(EveryLanguage, FitsTheNight) {
         ExpectAllLabelsToFit();
         ExpectTermToFit(*notices.popupText, notices.neighborHintMessage);
         ExpectTermToFit(*notices.popupText, "TrapdoorLocked");
+        for (const auto& [title, lines] : runtime.Get<Dialogue>().All()) {
+            for (const DialogueLine& line : lines) {
+                ExpectToFit(*conversation.speakerText, line.speaker.at(localisation.CurrentLanguage().code));
+                ExpectToFit(*conversation.lineText, line.text.at(localisation.CurrentLanguage().code));
+            }
+        }
     });
 }
 
