@@ -20,7 +20,7 @@ constexpr float FallbackEm = 0.86f;
 constexpr float FallbackLift = 0.08f;
 
 /// The capital I is so much narrower than its cell that it would split a word in two. This comes off each side.
-constexpr float NarrowCapitalTrim = 3.0f / 32;
+constexpr float NarrowCapitalTrim = 2.0f / 32;
 
 template <auto Free> struct Freeing {
     void operator()(auto* handle) const { Free(handle); }
@@ -46,10 +46,8 @@ Face OpenFace(const Library& library, const std::filesystem::path& file) {
     return Face(face);
 }
 
-/// The size to enlarge, which comes as near as it can to fitting a whole number of times.
 int SourceSizeFor(int lineHeight) {
-    const int times = (lineHeight + LargestStrike - 1) / LargestStrike;
-    return lineHeight >= TitleSize ? BlockyStrike : lineHeight / times;
+    return lineHeight >= TitleSize ? BlockyStrike : std::min(lineHeight, LargestStrike);
 }
 
 /// Selects the smallest bitmap size that is at least `lineHeight`, and gives it.
