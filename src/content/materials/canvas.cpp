@@ -67,6 +67,10 @@ void Canvas::Shade(const std::function<float(Vec2)>& brightnessAt) {
     Change([&](Vec2 place, const Color& under) { return under * Grey(brightnessAt(place)); });
 }
 
+void Canvas::Thin(const std::function<float(Vec2)>& shareAt) {
+    Change([&](Vec2 place, const Color& under) { return under * Grey(1, shareAt(place)); });
+}
+
 void Canvas::Rect(Vec2 min, Vec2 max, const Color& colour) {
     Cover(min, max, colour, [&](Vec2 place) {
         const Vec2 depth = glm::min(place - min, max - place);

@@ -33,6 +33,8 @@ public:
     void Wash(const std::function<Color(Vec2)>& colourAt);
     /// Makes what is there darker below 1 and lighter above.
     void Shade(const std::function<float(Vec2)>& brightnessAt);
+    /// Leaves only a share of what is there.
+    void Thin(const std::function<float(Vec2)>& shareAt);
 
     void Rect(Vec2 min, Vec2 max, const Color& colour);
     /// `blur` is the share of the radii over which it fades out.

@@ -37,6 +37,7 @@ void Quilt(Canvas canvas);
 void Wicker(Canvas canvas);
 void Lace(Canvas canvas);
 void Rug(Canvas canvas);
+void Braid(Canvas canvas);
 
 // substances.cpp
 void Paint(Canvas canvas);
@@ -49,10 +50,13 @@ void Skin(Canvas canvas);
 void Glass(Canvas canvas);
 void ChainLink(Canvas canvas);
 void Cobweb(Canvas canvas);
-void Stain(Canvas canvas);
 void Lasagne(Canvas canvas);
 void Flame(Canvas canvas);
 void Puff(Canvas canvas);
+
+// marks.cpp
+void Stain(Canvas canvas);
+void Marks(Canvas canvas);
 
 // nature.cpp
 void Grass(Canvas canvas);
@@ -70,6 +74,7 @@ void Weeds(Canvas canvas);
 void Portraits(Canvas canvas);
 void Scenes(Canvas canvas);
 void Papers(Canvas canvas);
+void Mirror(Canvas canvas);
 void Static(Canvas canvas);
 void Broadcast(Canvas canvas);
 

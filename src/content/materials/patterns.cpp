@@ -57,6 +57,7 @@ void FloralPaper(Canvas canvas) {
             canvas.Leaf(centre, centre + Towards(angle + lean, 0.06f), 0.02f, Ink(0x94a078));
         }
         Rosette(canvas, centre, 0.04f, 7, Ink(0xcc9c94));
+        canvas.Oval(centre, Vec2(0.036f), Ink(0xd0a49c), 0.35f);
         canvas.Dot(centre, 0.009f, Ink(0x8c4c50));
         Rosette(canvas, centre + Vec2{0, 0.1f}, 0.011f, 5, Ink(0xb0a070));
     });
@@ -143,25 +144,40 @@ void Lace(Canvas canvas) {
 }
 
 void Rug(Canvas canvas) {
-    constexpr Color Madder = Ink(0x8c342c);
-    constexpr Color Indigo = Ink(0x30384e);
-    constexpr Color Ivory = Ink(0xc4ac80);
+    constexpr Color Madder = Ink(0x743830);
+    constexpr Color Indigo = Ink(0x383c44);
+    constexpr Color Ivory = Ink(0xa08c6c);
     canvas.Fill([&](Vec2 place) {
         const Vec2 out = glm::abs(place - 0.5f);
         const float edge = 0.5f - std::max(out.x, out.y);
-        const float lozenge = Zigzag(place.x * 14) + Zigzag(place.y * 14);
-        if (edge < 0.15f) {
-            const float band = std::abs(edge - 0.075f);
-            return band > 0.058f ? Madder : band > 0.044f || lozenge > 1.45f ? Ivory : Indigo;
+        const float lozenge = Zigzag(place.x * 24) + Zigzag(place.y * 24);
+        if (edge < 0.12f) {
+            const float band = std::abs(edge - 0.0625f);
+            const bool isLine = std::abs(band - 0.042f) < 0.005f;
+            return isLine ? Ivory : Lerp(band > 0.042f ? Madder : Indigo, Ivory, lozenge < 0.55f ? 0.6f : 0);
         }
-        const float medallion = out.x + out.y + 0.02f * Zigzag(out.x * 25);
-        const float fromField = std::abs(medallion - 0.39f);
-        return fromField > 0.17f ? Indigo : fromField > 0.15f ? Ivory : lozenge < 0.35f ? Ivory * Grey(0.75f) : Madder;
+        // The same tendrils curl in all four quarters.
+        const float tendril = Fade(0.14f, 0.05f, std::abs(Noise(out, 32, 32, 1)));
+        const float fromField = std::abs(out.x + out.y + 0.015f * Zigzag(out.x * 32) - 0.39f);
+        const Color ground = fromField > 0.18f ? Indigo : Madder;
+        return Lerp(ground, Ivory, 0.45f * tendril + Fade(0.01f, 0.004f, std::abs(fromField - 0.18f)));
     });
-    Rosette(canvas, Vec2(0.5f), 0.12f, 8, Ivory);
-    Rosette(canvas, Vec2(0.5f), 0.07f, 8, Madder);
-    canvas.Wash([&](Vec2 place) { return Ink(0x786450, 0.5f * Fade(-0.3f, 1, Clouds(place, 4))); });
+    Rosette(canvas, Vec2(0.5f), 0.1f, 12, Ivory);
+    Rosette(canvas, Vec2(0.5f), 0.06f, 8, Madder);
+    canvas.Wash([&](Vec2 place) { return Ink(0x6c5c4c, 0.6f * Fade(-0.5f, 0.9f, Clouds(place, 4))); });
     canvas.Grain(0.1f);
+}
+
+void Braid(Canvas canvas) {
+    canvas.Fill([](Vec2 place) {
+        constexpr float Cords = 20;
+        const float luck = Speck({0, place.y * Cords}, 2);
+        const Color rag =
+            luck < 0 ? Lerp(Ink(0x8c8068), Ink(0x48545c), -luck) : Lerp(Ink(0x8c8068), Ink(0x74443c), luck);
+        const float across = Zigzag(place.y * Cords);
+        return rag * Grey(0.65f + 0.3f * across + 0.2f * Zigzag(place.x * 24 + across / 2));
+    });
+    canvas.Mottle(0.15f);
 }
 
 } // namespace Content::Painters

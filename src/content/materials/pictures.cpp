@@ -204,6 +204,19 @@ void Papers(Canvas canvas) {
     canvas.Mottle(0.1f);
 }
 
+void Mirror(Canvas canvas) {
+    // A dim room with a doorway, and someone in it.
+    Backdrop(canvas, Ink(0x242c2c), Ink(0x58666a));
+    canvas.Rect({0.52f, 0}, {0.86f, 0.78f}, Ink(0x6c787c, 0.6f));
+    canvas.Rect({0.56f, 0}, {0.82f, 0.75f}, Ink(0x1c2226));
+    TallFigure(canvas, {0.68f, 0.02f}, 0.7f);
+    canvas.Wash([](Vec2 place) {
+        const float glint = Fade(0.3f, 0.9f, Noise({place.x - 0.5f * place.y, 0}, 8, 1, 3));
+        return Ink(0x8c9ca0, 0.3f + 0.3f * glint);
+    });
+    canvas.Blot(Ink(0x302818, 0.4f), 12);
+}
+
 void Static(Canvas canvas) {
     canvas.Fill([](Vec2 place) {
         const float snow = 0.52f + 0.42f * Speck(place * Vec2{64, 64}) + 0.12f * Noise(place, 1, 8);

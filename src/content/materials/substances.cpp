@@ -92,13 +92,6 @@ void Cobweb(Canvas canvas) {
     }
 }
 
-void Stain(Canvas canvas) {
-    canvas.Fill([](Vec2 place) {
-        const float soaked = 0.68f - Outwards(place) + 0.32f * Clouds(place, 4, 53);
-        return Grey(1, Fade(0, 0.06f, soaked) * (0.5f + 0.2f * Fade(0.16f, 0.04f, soaked) + 0.4f * soaked));
-    });
-}
-
 void Lasagne(Canvas canvas) {
     canvas.Fill([](Vec2 place) {
         const Color topping = Lerp(Ink(0xb03c1c), Ink(0xf0cc70), Fade(-0.35f, 0.05f, Noise(place, 8, 4)));

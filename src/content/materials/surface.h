@@ -46,6 +46,7 @@ enum class Surface : std::uint8_t {
     Weave,
     Plaid,
     Quilt,
+    Braid,
     Skin,
     // See-through, and drawn from both sides.
     Glass,
@@ -64,7 +65,9 @@ enum class Surface : std::uint8_t {
     Cobweb,
     Stain,
     // Pictures, which are laid once across a `Panel`. Several are sheets of four: see `Shape::Quarter`.
+    Marks,
     Rug,
+    Mirror,
     Portraits,
     Scenes,
     Papers,

@@ -2,6 +2,7 @@
 
 #include "content/street/building/stairs.h"
 #include "content/street/furniture/decor.h"
+#include "content/street/furniture/marks.h"
 
 namespace Content {
 

@@ -9,6 +9,7 @@ namespace Content {
 namespace {
 
 constexpr float EyeLevel = 1.6f;
+constexpr float Pile = 0.012f;
 
 /// Stands on the origin, with its back on Z = 0.
 Model Framed(Subject subject, float scale) {
@@ -34,11 +35,20 @@ Shape Frond(float length, float droop) {
 } // namespace
 
 Model Rug(float width, float depth, std::uint32_t tint) {
-    constexpr float Pile = 0.012f;
     Model rug;
     rug.Add(Finish(Surface::Rug, tint), Sheet({width, depth}).At(0, Pile, 0));
     return rug.Add(Finish(Surface::Wicker, 0xb0a484),
                    Sheet({0.07f, depth}).At(width / 2 + 0.035f, Pile / 2, 0).Paired());
+}
+
+Model Runner(float length, std::uint32_t tint) {
+    return Model().Add(Finish(Surface::Braid, tint),
+                       Tapered({length, 1}, {length - 0.02f, 0.98f}, Pile).Turned(0, 90, 0));
+}
+
+Model OvalRug(float width, float depth, std::uint32_t tint) {
+    const Shape round = Lathe({{width / 2, Pile}, {width / 4, Pile}, {0, Pile}}, 16);
+    return Model().Add(Finish(Surface::Braid, tint), round.Scaled({1, 1, depth / width}));
 }
 
 Model Mat(const Finish& fabric) {
@@ -87,11 +97,6 @@ Model Shoes() {
                      (shoe.At(0.15f, 0, 0) + shoe.Turned(0, 50, 0).At(0.38f, 0, 0.1f)).Scaled(Vec3(0.65f)));
 }
 
-Model FloorStain(float size, std::uint32_t colour) {
-    Model stain;
-    return stain.Add(Finish(Surface::Stain, colour), Sheet(Vec2(size)).At(0, 1.5f * Skim, 0));
-}
-
 Model Litter(std::uint64_t seed) {
     Random random(seed);
     Model litter;
@@ -133,7 +138,7 @@ Model Mirror() {
     const auto oval = [](const Shape& shape) { return shape.Scaled({1, 1.45f, 1}).At(0, EyeLevel - 0.05f, 0); };
     Model mirror;
     mirror.Add(Metal::Brass, oval(Forwards(Hoop(0.26f, 0.025f, 12))));
-    return mirror.Add(Finish(Surface::Metal, 0x58666c), oval(Disc(0.255f, 12).At(0, 0, 0.012f)));
+    return mirror.Add(Surface::Mirror, oval(Disc(0.255f, 12).At(0, 0, 0.012f)));
 }
 
 Model LightSwitch() {
@@ -156,16 +161,6 @@ Model Curtains(const Finish& fabric, float width, float top, float bottom) {
     return curtains.Add(
         Wood::Walnut,
         (Ball(Vec3(0.032f), 4).At(0, 0, Out) + Tube({{}, {0, 0, Out}}, 0.01f, 3)).At(reach, top + 0.01f, 0).Paired());
-}
-
-Model DampPatch(float size) {
-    Model patch;
-    return patch.Add(Finish(Surface::Stain, 0x4c4428), Panel({size, 1.3f * size}).At(0, 2.55f - 1.3f * size, Skim));
-}
-
-Model Cobweb() {
-    Model web;
-    return web.Add(Surface::Cobweb, Panel({0.7f, 0.5f}).At(0, -0.5f, 0).Turned(25, 45, 0).At(0.25f, 0, 0.25f));
 }
 
 Model Vase(const Finish& glaze) {

@@ -8,6 +8,10 @@ namespace Content {
 
 /// Patterned, in its own colours or tinted. Not solid.
 Model Rug(float width, float depth, std::uint32_t tint = 0xffffff);
+/// Striped rag, 1 wide and `length` along Z. Not solid.
+Model Runner(float length, std::uint32_t tint = 0xffffff);
+/// Braided in rings. Not solid.
+Model OvalRug(float width, float depth, std::uint32_t tint = 0xffffff);
 /// Plain: a doormat or a bath mat, 0.8 by 0.5.
 Model Mat(const Finish& fabric);
 Model PottedPlant();
@@ -16,8 +20,6 @@ Model CoatStand();
 Model Coat(const Finish& fabric);
 /// Two pairs, kicked off. Not solid.
 Model Shoes();
-/// Something has soaked in here.
-Model FloorStain(float size, std::uint32_t colour = 0x40281c);
 /// Loose sheets of paper over a metre of floor. Not solid.
 Model Litter(std::uint64_t seed);
 
@@ -39,11 +41,6 @@ Model Mirror();
 Model LightSwitch();
 /// A pair on a pole, drawn back from a window `width` wide. They hang from `top` to `bottom`.
 Model Curtains(const Finish& fabric, float width, float top = 2.25f, float bottom = 0.6f);
-/// Damp, spreading down from a height of 2.55.
-Model DampPatch(float size);
-
-/// Has its origin where two walls meet the ceiling, and spans the corner between +X and +Z.
-Model Cobweb();
 
 // To stand on a table or a shelf.
 

@@ -34,7 +34,8 @@ Cabinet BaseUnits(const Finish& fronts, int units) {
         const float x = MiddleOf(unit, units);
         base.body.Add(fronts.Shaded(0.7f),
                       Carcass({UnitWidth, Underside - PlinthHeight, FrontZ}).At(x, PlinthHeight, 0));
-        base.body.Add(Packet(unit % 2 == 0 ? Label::Suds : Label::Flakes, {0.2f, 0.28f, 0.09f}), {x, 0.12f, 0.35f}, 15);
+        base.contents.Add(Packet(unit % 2 == 0 ? Label::Suds : Label::Flakes, {0.2f, 0.28f, 0.09f}), {x, 0.12f, 0.35f},
+                          15);
         base.leaves.push_back(
             CupboardDoor(fronts, Metal::Steel, {0.58f, 0.57f}, {x, 0.11f, FrontZ}, HingeSideOf(unit)));
     }
@@ -76,7 +77,7 @@ Model Jar(float height) {
 Cabinet Counter(const Finish& fronts, int units) {
     Cabinet counter = BaseUnits(fronts, units);
     counter.body.Add(Worktop, Backed(Box({WidthOf(units), WorktopThickness, CounterDepth})).At(0, Underside, 0));
-    counter.body.Add(Surface::Tile, Splashback(WidthOf(units), 0.15f));
+    counter.body.Add(Surface::Tile, Splashback(WidthOf(units), 0.6f));
     for (int unit = 0; unit < units; ++unit) {
         counter.leaves.push_back(Drawer(fronts, Metal::Steel, {0.58f, 0.16f}, {MiddleOf(unit, units), 0.69f, FrontZ}));
     }
@@ -114,7 +115,7 @@ Cabinet WallCupboards(const Finish& fronts, int units) {
     for (int unit = 0; unit < units; ++unit) {
         const float x = MiddleOf(unit, units);
         cupboards.body.Add(fronts.Shaded(0.8f), Carcass({UnitWidth, 0.65f, Depth}).At(x, Bottom, 0));
-        cupboards.body.Add(Provisions(0.5f, unit + units), {x, Bottom + 0.02f, 0.18f});
+        cupboards.contents.Add(Provisions(0.5f, unit + units), {x, Bottom + 0.02f, 0.18f});
         cupboards.leaves.push_back(
             CupboardDoor(fronts, Metal::Steel, {0.58f, 0.63f}, {x, Bottom + 0.01f, Depth}, HingeSideOf(unit)));
     }
@@ -133,6 +134,7 @@ Model Cooker(const Finish& enamel) {
     cooker.Add(DarkGlass, Panel({0.38f, 0.25f}).At(0, 0.33f, Front + 0.02f + Skim));
     cooker.Add(Metal::Chrome, BarHandle(0.46f).At(0, 0.66f, Front + 0.02f));
     cooker.Add(Plastic::Black, Knob(0.022f).At(-0.21f, 0.81f, Front).Repeated(4, {0.14f, 0, 0}));
+    cooker.Add(Finish(Surface::Tile, 0xe0d0b0), Splashback(UnitWidth, 0.6f));
     cooker.Add(Metal::Iron, ring.Fourfold().At(0, 0, 0.32f));
     cooker.Add(Surface::Dials, Showing(Dial::Clock, Disc(0.05f)).At(0, CounterHeight + 0.085f, 0.06f + Skim));
     return cooker.Add(Saucepan(), {0.14f, CounterHeight, 0.43f}, -50);

@@ -71,9 +71,13 @@ LeafPlan Drawer(const Finish& finish, const Finish& handle, const Vec2& size, co
     Model drawer;
     drawer.Add(finish, Backed(Box({size, LeafThickness / 2})).CrossGrained());
     drawer.Add(finish, Fielded(size).At(0, 0, LeafThickness / 2).CrossGrained());
-    drawer.Add(Wood::Pine.Shaded(0.7f), Tray({size.x - 0.05f, size.y - 0.04f, depth}, 0.01f).At(0, 0.015f, -depth / 2));
     drawer.Add(handle, BarHandle(0.15f).At(0, size.y / 2, LeafThickness));
-    return {drawer, {front}, {.kind = LeafKind::Drawer, .slide = {0, 0, 0.65f * depth}}};
+
+    Model inside;
+    inside.Add(Wood::Pine, Tray({size.x - 0.05f, size.y - 0.04f, depth}, 0.01f).At(0, 0.015f, -depth / 2));
+    const auto paper = static_cast<Paper>(static_cast<int>(front.y * 37) % 3);
+    inside.Add(Surface::Papers, Showing(paper, Sheet({0.19f, 0.24f})).Turned(0, 12, 0).At(0.03f, 0.03f, -0.15f));
+    return {drawer, {front}, {.kind = LeafKind::Drawer, .slide = {0, 0, 0.65f * depth}}, inside};
 }
 
 LeafPlan CupboardDoor(const Finish& finish, const Finish& handle, const Vec2& size, const Vec3& front, float side) {

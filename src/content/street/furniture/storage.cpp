@@ -54,7 +54,7 @@ Cabinet Sideboard(const Finish& wood) {
     for (const float side : {-1.0f, 1.0f}) {
         sideboard.leaves.push_back(
             CupboardDoor(wood, Metal::Brass, {0.46f, 0.74f}, {0.485f * side, 0.12f, Depth}, side));
-        sideboard.body.Add(Glazed::White, Dish(0.13f).Repeated(2, {0, 0.02f, 0}).At(0.48f * side, 0.12f, 0.2f));
+        sideboard.contents.Add(Glazed::White, Dish(0.13f).Repeated(2, {0, 0.02f, 0}).At(0.48f * side, 0.12f, 0.2f));
     }
     for (const float height : {0.12f, 0.37f, 0.62f}) {
         sideboard.leaves.push_back(Drawer(wood, Metal::Brass, {0.48f, 0.24f}, {0, height, Depth}));

@@ -49,8 +49,8 @@ Model Washbasin() {
     basin.Add(Metal::Chrome,
               Tube({{0.09f, 0.86f, 0.05f}, {0.09f, 0.94f, 0.06f}, {0.08f, 0.92f, 0.15f}}, 0.014f, 4).Paired());
     basin.Add(Painted::White, Backed(Box({0.5f, 0.62f, 0.09f})).At(0, 1.2f, 0));
-    basin.Add(Finish(Surface::Metal, 0x68787c), Panel({0.43f, 0.55f}).At(0, 1.235f, 0.09f + Skim));
-    basin.Add(Finish(Surface::Cobweb, 0x202020), Panel({0.4f, 0.36f}).At(0, 1.42f, 0.09f + 2 * Skim));
+    basin.Add(Surface::Mirror, Panel({0.43f, 0.55f}).At(0, 1.235f, 0.09f + Skim));
+
     return basin.Add(Plastic::Blue, Cup().Scaled(Vec3(0.8f)).At(-0.2f, 0.87f, 0.055f));
 }
 

@@ -8,13 +8,15 @@ namespace {
 using enum Wall;
 
 void FurnishHall(const Room& room) {
-    room.Put(Rug(1.2f, 5, 0xa0b0a0), room.Centre(0, 0.4f));
+    room.Put(Runner(5, 0xa0b0a0), room.Centre(0, 0.4f));
     const Transform table = room.Put(HallTable(Wood::Walnut), room.Against(North));
     room.Put(Dimmed(TableLamp(), 0.7f), On(table, TableHeight, 0.3f, 0.18f));
     room.Put(Picture(Subject::House), table);
     room.Put(CartonStack(11), room.Against(West, 0.4f, 0.35f));
     room.Put(Litter(12), room.Centre(0, -3));
     room.Put(PictureGroup(1), room.Against(East, 0.2f));
+    room.Put(OldNewspapers(2), room.Against(East, 1.3f, 0.25f));
+    room.Put(OldNewspapers(3), room.Against(West, 1.6f, 0.25f));
 }
 
 void FurnishStudy(const Room& room, Household& household) {
@@ -38,6 +40,8 @@ void FurnishStudy(const Room& room, Household& household) {
     room.Put(Rug(2.4f, 3.2f, 0xb0b0a0), room.Centre(0, 0.8f));
     room.Put(Litter(21), room.Centre(-0.3f, 0.4f));
     room.Put(Litter(22), room.Centre(0.4f, -1.8f));
+    room.Put(OldNewspapers(4), room.Against(West, -0.3f, 0.25f));
+    room.Put(OldNewspapers(5), room.Against(West, -1.1f, 0.25f));
     household.sitting = PutSeat(room, Wood::Walnut, room.Centre(-0.7f, -2.9f, 110));
     room.Mark("brick house study", room.Centre(1.2f, -2), room.Against(West, 2.4f));
 }

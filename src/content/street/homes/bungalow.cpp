@@ -12,7 +12,7 @@ void FurnishParlour(const Room& room, Household& household) {
     room.Window(South, 0, {.size = {1.9f, 1.25f}, .curtains = Fabric::Rose});
     room.Window(West, -0.9f, {.curtains = Fabric::Rose});
 
-    room.Put(Rug(3, 2.6f, 0xf0d0d0), room.Centre());
+    room.Put(OvalRug(3, 2.6f, 0xf0d0d0), room.Centre());
     room.Put(PictureGroup(2), room.Put(Sofa(Fabric::Chintz), room.Against(North, 0.6f)));
     room.Put(CoffeeTable(Wood::Cherry), room.Centre(0.6f, 0.6f));
     PutReadingLamp(room, room.Against(North, 2.1f, 0.35f));
@@ -24,7 +24,7 @@ void FurnishParlour(const Room& room, Household& household) {
 }
 
 void FurnishHall(const Room& room) {
-    room.Put(Rug(1.1f, 3), room.Centre(-0.3f, 0.3f));
+    room.Put(Runner(3), room.Centre(-0.3f, 0.3f));
     room.Put(GrandfatherClock(Wood::Cherry), room.Against(East, 1.6f));
     room.Put(Picture(Subject::Mother), room.Against(West, 1.4f));
     room.Put(Dimmed(Sconce(), 0.5f), room.Against(West, 2));

@@ -9,7 +9,7 @@ namespace {
 using enum Wall;
 
 void FurnishHall(const Room& room, Household& household) {
-    room.Put(Rug(1.3f, 6, 0xc08080), room.Centre(0, 0.2f));
+    room.Put(Runner(6, 0xc08080), room.Centre(0, 0.2f));
     room.Put(GrandfatherClock(Wood::Walnut), room.Against(North));
     room.Put(Dimmed(Sconce(), 0.6f, 0xff9860), room.Against(North, 0.9f));
     for (const float along : {0.0f, 0.9f, 1.8f}) {
@@ -18,6 +18,8 @@ void FurnishHall(const Room& room, Household& household) {
     room.Put(Mirror(), room.Against(East, 0.6f));
     room.HangCobweb(North);
     room.HangCobweb(East);
+    room.Put(Footprints(5), room.Centre(0, -2.4f));
+    room.Put(ClawMarks(1.4f), room.Against(East, 1.7f));
     household.lying = Slumped(room, East, 3);
     room.Mark("end house hall", room.Centre(0, -3.2f), room.Against(North));
 }
@@ -40,6 +42,8 @@ void FurnishParlour(const Room& room, Household& household) {
     room.Put(ShroudedChair(), room.Against(West, -2.6f));
     room.Put(DampPatch(1.8f), room.Against(North, -1.3f));
     room.HangCobweb(North);
+    room.Put(Candles(), Shifted(middle, {0.5f, 0, -0.5f}));
+    room.Put(Handprints(), room.Against(West, 2.2f));
     household.sitting = PutSeat(room, Wood::Walnut, room.Centre(-1, -1.3f, 100));
     room.Mark("end house parlour", room.Centre(1.2f, -2), On(middle, -0.2f));
 }

@@ -16,7 +16,7 @@ void FurnishHall(const Room& room) {
     room.Put(GrandfatherClock(Wood::Walnut), room.Against(North, 0.7f));
     room.Put(CoatStand(), room.Corner(South, West, 0.3f));
     room.Put(Shoes(), room.Against(West, -2.75f, 0.25f));
-    room.Put(Rug(1.1f, 3.6f), room.Centre(-0.45f, 0.9f));
+    room.Put(Runner(3.6f), room.Centre(-0.45f, 0.9f));
     room.Put(Litter(1), room.Centre(-0.4f, -2.9f));
     room.Put(LightSwitch(), room.Against(South, 0.1f));
     room.Put(Picture(Subject::Mother), On(room.Against(East, -0.9f), 0.3f));
@@ -80,6 +80,9 @@ void FurnishLivingRoom(const Room& room) {
     room.Put(Picture(Subject::Father, -4), room.Against(North, -2));
     room.Put(LightSwitch(), room.Against(East, -1.15f));
     room.HangCobweb(North);
+    // They come in from the yard, and do not go out again.
+    room.Put(Footprints(2.6f), Turned(room.Against(North, 0.1f, 0.35f), -8));
+    room.Put(Leftovers(), Shifted(sofa, {0.3f, 0, 2.35f}, 30));
 
     room.LeaveTrash(room.Corner(North, East, 0.45f));
     room.Mark("living room", room.Centre(-1.1f, -2.2f), room.Against(East, 2.6f));
@@ -121,6 +124,7 @@ void FurnishKitchen(const Room& room) {
     room.Put(Item(ItemKind::Can), On(middle, CounterHeight, 0.1f, 0.42f), &StreetProps::can);
     room.Put(Item(ItemKind::Mug), On(middle, CounterHeight, 0.42f, 0.4f, 60), &StreetProps::mug);
     room.Put(Item(ItemKind::Fork), On(corner, CounterHeight, -0.4f, 0.47f, 70), &StreetProps::fork);
+    room.Put(UtensilRail(), Shifted(middle, {0, 0, 0.015f}));
 
     room.LeaveTrash(room.Against(West, -0.5f, 0.4f));
     room.Mark("kitchen", room.Centre(-2.1f, -0.8f), room.Against(North, 1.6f));
@@ -157,6 +161,8 @@ void FurnishLaundry(const Room& room) {
     room.Put(DampPatch(1.5f), room.Against(South, 0.3f));
     room.Put(Dimmed(BareBulb(), 0.25f), room.Ceiling());
     room.HangCobweb(South);
+    room.Put(DroppedShirt(Fabric::Linen), Shifted(washer, {-0.3f, 0, 1.1f}, 40));
+    room.Put(MopAndBucket(), room.Against(East, -0.3f));
 
     room.LeaveTrash(room.Centre(0.1f, -1.5f));
     room.Mark("laundry room", room.Centre(0.5f, 1.7f), On(room.Against(West, -1.2f), -0.2f));
@@ -183,6 +189,10 @@ void FurnishGarage(const Room& room) {
     room.Put(Dimmed(StripLight(), 0.5f), room.Ceiling(-0.6f, 1));
     room.HangCobweb(North);
     room.HangCobweb(West);
+    room.Put(Bicycle(), room.Against(East, 0.9f));
+    room.Put(OldNewspapers(1), room.Against(North, -1.15f, 0.25f));
+    room.Put(Footprints(1.8f), room.Centre(-1.5f, -0.1f, -20));
+    room.Put(ClawMarks(0.7f), room.Against(West, -1.5f));
 
     room.LeaveTrash(room.Against(East, 2.1f, 0.45f));
     room.Mark("garage", room.Centre(-1.8f, 2.1f), On(room.Centre(0.2f, -2), -0.4f));

@@ -12,8 +12,8 @@ void FurnishLanding(const Room& room) {
     const Transform stand = room.Put(SideTable(Wood::Cherry), room.Against(East, 1.9f, 0.32f));
     room.Put(Item(ItemKind::TeddyBear), On(stand, SideTableHeight), &StreetProps::tutorialItem);
     room.Put(Dimmed(Sconce(), 0.4f), room.Against(East, 1.3f));
-    room.Put(Rug(1.1f, 4), room.Centre(-0.5f, 2.6f));
-    room.Put(Rug(1.1f, 3.6f), room.Centre(-0.65f, -2.2f));
+    room.Put(Runner(4), room.Centre(-0.5f, 2.6f));
+    room.Put(Runner(3.6f), room.Centre(-0.65f, -2.2f));
     room.Put(PictureGroup(1), room.Against(West, -1.2f));
     room.Put(Picture(Subject::ScratchedOut, -9), room.Against(West, -3.2f));
     room.Put(Picture(Subject::Lake), room.Against(East, 4.7f));
@@ -25,6 +25,7 @@ void FurnishLanding(const Room& room) {
     room.Put(Chair(Wood::Walnut), Turned(room.Corner(South, East, 0.5f), 180));
     room.Put(CeilingLamp(Power::Off), room.Ceiling(-0.4f, -3.4f));
     room.HangCobweb(South);
+    room.Put(Handprints(), room.Against(West, 2.9f));
 
     room.LeaveTrash(room.Corner(North, West, 0.5f));
     room.Mark("landing", room.Centre(-0.4f, 3.6f), room.Against(South, 0.2f));
@@ -50,7 +51,7 @@ Transform FurnishBedroom(const Room& room) {
     room.Put(Desk(Wood::Pine), room.Against(West, -1.3f));
     room.Put(Notice(Paper::Calendar), room.Against(West, -1.3f));
     room.Put(Notice(Paper::Drawing), room.Against(East, -0.65f));
-    room.Put(Rug(2.2f, 1.5f, 0xc0c8e0), room.Centre(0.5f, -0.7f, 5));
+    room.Put(OvalRug(2.4f, 1.6f, 0xc0c8e0), room.Centre(0.5f, -0.7f, 5));
     room.Put(Shoes(), room.Centre(0.6f, 0.9f, 70));
     room.Put(BookPile(31), room.Against(West, 0.2f, 0.3f));
     room.Put(Litter(32), room.Centre(-1.6f, -0.3f));
@@ -58,6 +59,7 @@ Transform FurnishBedroom(const Room& room) {
     room.Put(LightSwitch(), room.Against(East, -1.05f));
     room.Put(Radiator(), room.Against(North, 1.5f));
     room.Put(CeilingLamp(Power::Off), room.Ceiling());
+    room.Put(DroppedShirt(Fabric::Tartan), Shifted(bed, {0.5f, 0, 2.6f}, 25));
 
     room.LeaveTrash(room.Corner(North, East, 0.55f));
     room.Mark("bedroom", room.Centre(1.3f, -1.2f), On(bed, -0.2f, -0.6f, 0.5f));
@@ -70,7 +72,7 @@ void FurnishSpareRoom(const Room& room) {
     room.Window(West, -1.3f, {.curtains = Fabric::Rose});
 
     // It was a nursery, and is kept as it was on the last night.
-    room.Put(Rug(2.4f, 2.4f, 0xe0c0c0), room.Centre(-0.4f, 1));
+    room.Put(OvalRug(2.4f, 2.4f, 0xe0c0c0), room.Centre(-0.4f, 1));
     const Transform cot = room.Put(Cot(), room.Against(North, -0.6f));
     room.Put(FloorStain(1.4f), Shifted(cot, {0.2f, 0, 0.6f}));
     room.Put(RockingChair(Wood::Pine), Turned(room.Corner(North, West, 0.8f), 170));
@@ -93,6 +95,9 @@ void FurnishSpareRoom(const Room& room) {
     for (const Wall wall : AllWalls) {
         room.HangCobweb(wall);
     }
+    room.Put(Doll(), room.Centre(0.4f, 1.7f, 160));
+    room.Put(ClawMarks(1.3f), room.Against(East, -1.2f));
+    room.Put(Handprints(), cot);
 
     room.Mark("spare room", room.Centre(1.4f, -1.8f), On(cot, -0.2f));
 }
@@ -109,6 +114,7 @@ void FurnishBathroom(const Room& room) {
     room.Put(SupplyShelf(10), room.Against(South, -0.4f));
     room.Put(DampPatch(1.2f), room.Against(North, 0.5f));
     room.Put(Dimmed(CeilingLamp(), 0.16f, 0xd8ecdc), room.Ceiling());
+    room.Put(DroppedShirt(Fabric::Olive), room.Centre(0.55f, -1.1f, 200));
 
     room.LeaveTrash(room.Corner(South, West, 0.45f));
     room.Mark("bathroom", room.Centre(-0.3f, -1.5f), room.Against(North, 0.6f));

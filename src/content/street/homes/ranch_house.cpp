@@ -27,6 +27,8 @@ void FurnishDen(const Room& room, Household& household) {
     for (const float north : {-1.7f, -1.9f, 0.5f}) {
         room.Put(Bottle(0x604020), room.Centre(2.2f + north / 5, north));
     }
+    room.Put(Leftovers(), room.Centre(1.1f, -1.5f, 250));
+    room.Put(DroppedShirt(Fabric::Navy), room.Centre(-0.2f, -0.9f));
     household.sitting = PutSeat(room, Wood::Pine, room.Centre(0.2f, 1.1f, 200));
     room.Mark("ranch house den", room.Centre(-1.4f, -2.4f), room.Against(East, 2));
 }

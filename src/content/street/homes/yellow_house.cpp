@@ -24,11 +24,12 @@ void FurnishLivingRoom(const Room& room, Household& household) {
     room.Put(Dimmed(FloorLamp(), 0.5f), room.Corner(South, East));
     room.Put(DeadTelevision(), room.Against(North, -1.4f));
     room.Put(Bookcase(Wood::Pine, 23), room.Against(North, 2.1f));
-    room.Put(Rug(2.6f, 2.6f), room.Centre(0.2f));
+    room.Put(OvalRug(2.8f, 2.4f), room.Centre(0.2f));
     room.Put(Toys(), room.Centre(0, -0.2f));
     room.Put(Armchair(Fabric::Navy), room.Against(South, -0.2f));
     room.Put(CoffeeTable(Wood::Pine), room.Against(East, 0.2f, 1.55f));
     room.Put(Notice(Paper::Drawing), room.Against(West, 1.8f));
+    room.Put(Doll(), room.Centre(-0.5f, 0.7f, 250));
     household.lying = Slumped(room, West, -1.5f);
     room.Mark("yellow house living room", room.Centre(-2, 0.5f), room.Against(East, -0.6f));
 }

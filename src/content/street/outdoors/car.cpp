@@ -56,7 +56,7 @@ void AddCabin(Model& car, const Finish& paint, const Cabin& cabin) {
     };
     const Shape glass =
         Across({{cabin.rear, Waist}, {cabin.front, Waist}, {cabin.roofFront, Roof}, {cabin.roofRear, Roof}}, 2 * Low);
-    car.Add(Finish(Surface::Metal, 0x283440), glass.Warped(leanIn));
+    car.Add(DarkGlass, glass.Warped(leanIn));
 
     const auto pillar = [&](float foot, float head) {
         return Beam({Low - 0.02f, Waist - 0.02f, foot}, {High - 0.02f, Roof, head}, Vec2(0.08f)).Paired();
@@ -90,14 +90,14 @@ void AddTrim(Model& car) {
 } // namespace
 
 Model Car(CarBody body, std::uint32_t colour) {
-    const Finish paint{Surface::Enamel, colour};
+    const Finish paint{Surface::Rust, colour};
     const Cabin cabin = CabinOf(body);
     Model car;
     car.Add(paint, Bodywork());
     car.Block({{-Width / 2, 0, -End}, {Width / 2, Waist, End}}, Blocks::BodiesAndLight, Footing::Tile);
     car.Add(Shadow, Box({Width - 0.12f, 0.52f, 2 * End - 0.4f}).At(0, 0.2f, 0));
     for (const Vec2& corner : {Vec2{-1, -1}, {-1, 1}, {1, -1}, {1, 1}}) {
-        car.Add(Wheel(WheelRadius, 0.22f, Metal::Chrome), {corner.x * (Width / 2 - 0.11f), 0, corner.y * Axle});
+        car.Add(Wheel(WheelRadius, 0.22f, Metal::Steel), {corner.x * (Width / 2 - 0.11f), 0, corner.y * Axle});
     }
     AddCabin(car, paint, cabin);
     AddTrim(car);

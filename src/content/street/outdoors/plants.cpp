@@ -118,10 +118,11 @@ Model Shrub(const Vec3& size, std::uint64_t seed) {
     std::vector<std::vector<Vec3>> rings{ring(-size.x / 2, 0)};
     Model shrub;
     for (int index = 0; index < count; ++index) {
-        const float x = (size.x - 0.16f) * (static_cast<float>(index) / static_cast<float>(count - 1) - 0.5f);
-        rings.push_back(ring(x, 1));
-        const Vec3 radii{0.25f, 0.2f * size.y, 0.42f * size.z};
-        shrub.Add(Surface::Leaves, Foliage(radii, 4, 0.75f, random).At(0.92f * x, 0.74f * size.y, 0));
+        const float x = (size.x - 0.4f) * (static_cast<float>(index) / static_cast<float>(count - 1) - 0.5f);
+        const bool isEnd = index == 0 || index + 1 == count;
+        rings.push_back(ring(x, isEnd ? 0.85f : random.Range(0.92f, 1.06f)));
+        const Vec3 radii{0.2f, 0.36f * size.y, 0.46f * size.z};
+        shrub.Add(Surface::Leaves, Foliage(radii, isEnd ? 12 : 4, 0.62f * size.y, random).At(x, 0.58f * size.y, 0));
     }
     rings.push_back(ring(size.x / 2, 0));
     shrub.Add(Surface::Hedge, Loft(rings).Crumpled(0.05f, seed));

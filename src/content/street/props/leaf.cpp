@@ -15,11 +15,12 @@ Bounds ColliderBoxOf(const Model& model) {
 Leaf Hang(const Rig& rig, const LeafPlan& plan) {
     const Rig leaf = rig.Child("Mount", plan.mount).Child("Leaf");
     leaf.Root().layer = Layer::Interaction;
-    leaf.Show(plan.model);
+    leaf.Show(Model(plan.model).Add(plan.inside));
     return {leaf.Root(), leaf.Collide(ColliderBoxOf(plan.model)), plan.opening};
 }
 
 Prop<Leaves> Working(Cabinet cabinet) {
+    cabinet.body.Add(cabinet.contents);
     return {std::move(cabinet.body), [plans = std::move(cabinet.leaves)](const Rig& rig) {
                 Leaves leaves;
                 for (const LeafPlan& plan : plans) {

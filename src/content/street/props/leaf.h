@@ -31,6 +31,8 @@ struct LeafPlan {
     Model model;
     Transform mount;
     Opening opening;
+    /// Moves with the model, and is seen only when the leaf is open.
+    Model inside;
 };
 
 Leaf Hang(const Rig& rig, const LeafPlan& plan);
@@ -39,6 +41,8 @@ Leaf Hang(const Rig& rig, const LeafPlan& plan);
 struct Cabinet {
     Model body;
     std::vector<LeafPlan> leaves;
+    /// What stands behind the doors.
+    Model contents;
 };
 
 Prop<Leaves> Working(Cabinet cabinet);

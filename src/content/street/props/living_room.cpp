@@ -40,7 +40,7 @@ Model ChimneyBreast(float ceilingHeight) {
                                                 BreastDepth)));
     breast.Block(Blocks::BodiesAndLight, Footing::Concrete);
     breast.Add(Finish(Surface::Brick, 0x484440), Carcass({Mouth.x - Skim, Mouth.y, BreastDepth - 0.08f}, 0.03f));
-    breast.Add(Finish(Surface::Stain, 0x080808), Panel({1.1f, 0.5f}).At(0, Mouth.y - 0.1f, BreastDepth + Skim));
+    breast.Add(Finish(Surface::Stain, 0x080808), Panel({1.5f, 0.6f}).At(0, Mouth.y - 0.17f, BreastDepth + Skim));
     breast.AddSolid(Surface::Stone, Backed(Box({2 * Half + 0.02f, HearthHeight, 0.8f})), Blocks::Bodies);
     breast.Add(Wood::Walnut, Box({1.8f, 0.07f, 0.2f}).At(0, MantelHeight - 0.07f, BreastDepth + 0.09f).CrossGrained());
     return breast.Add(

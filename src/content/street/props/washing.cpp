@@ -1,6 +1,7 @@
 #include "content/street/props/washing.h"
 
 #include "content/street/furniture/decor.h"
+#include "content/street/furniture/marks.h"
 #include "content/street/furniture/parts.h"
 #include "content/street/props/effects.h"
 #include "engine/graphics/particle_system.h"
