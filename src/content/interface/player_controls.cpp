@@ -19,6 +19,7 @@ constexpr Color Faint{0.93f, 0.94f, 0.92f, 0.55f};
 constexpr Color Ground{0, 0, 0, 0.3f};
 constexpr Color Pressed{1, 1, 1, 0.25f};
 
+constexpr int CrosshairSize = 44;
 constexpr float ButtonSize = 96;
 constexpr float ButtonPitch = 108;
 constexpr float UseButtonSize = 132;
@@ -99,11 +100,14 @@ struct Action {
 
 void AddPrompt(GameObject& keys, const Action& action) {
     constexpr float capSize = 30;
-    GameObject& line = AddBox(keys, "Prompt", At(Anchor::Centre, {60, -action.promptDrop}, {220, capSize}));
+    constexpr float plateWidth = 88;
+    GameObject& line =
+        AddBox(keys, "Prompt", At(Anchor::Centre, {0, -action.promptDrop}, {capSize + plateWidth, capSize}));
     GameObject& cap = AddFill(line, Ink::Shade, At(Anchor::Left, {}, Vec2(capSize))).Object();
     AddOutline(cap, Faint);
     AddLabel(cap, action.keyCap, {}, Lettering::Small);
-    AddTerm(line, action.name, At(Anchor::Left, {capSize + 10, 0}, {180, capSize}), Lettering::Small, Align::Left);
+    GameObject& plate = AddFill(line, Ink::Shade, At(Anchor::Right, {}, {plateWidth, capSize})).Object();
+    AddTerm(plate, action.name, Stretched({4, 0}), Lettering::Small);
 }
 
 /// One object that holds both the action's button and its prompt.
@@ -117,17 +121,27 @@ GameObject& AddAction(GameObject& parent, const Action& action) {
 
 /// A dot, small within the square that the hand fills.
 Sprite DotSprite() {
-    constexpr int pixels = 32;
+    constexpr int pixels = CrosshairSize;
     return Texture::Painted("Crosshair", pixels, pixels, [](Vec2 uv) {
         const float radius = glm::distance(uv, Vec2(0.5f)) * pixels;
         return Color(Vec3(InverseLerp(3, 2, radius)), 0.8f * InverseLerp(4, 2.5f, radius));
     });
 }
 
+/// On a dark disc, because the flashlight makes whatever is aimed at white.
+Sprite HandSprite() {
+    constexpr int pixels = 64;
+    return Texture::Painted("Crosshair Hand", pixels, pixels, [hand = SpriteOf(Icon::Hand)](Vec2 uv) {
+        const float shade = Ink::Shade.a * InverseLerp(0.5f, 0.46f, glm::distance(uv, Vec2(0.5f)));
+        const float ink = hand->Sample(glm::clamp((uv - 0.5f) * 1.4f + 0.5f, 0.01f, 0.99f)).a;
+        return Color(Vec3(ink), std::max(shade, ink));
+    });
+}
+
 void AddCrosshair(GameObject& parent, SimplePlayerUse& use) {
-    use.crosshairImage = AddIcon(parent, Icon::Hand, At(Anchor::Centre, {}, Vec2(32)));
+    use.crosshairImage = AddIcon(parent, Icon::Hand, At(Anchor::Centre, {}, Vec2(CrosshairSize)));
     use.crosshair = DotSprite();
-    use.foundSomething = SpriteOf(Icon::Hand);
+    use.foundSomething = HandSprite();
 }
 
 } // namespace

@@ -41,7 +41,7 @@ struct StreetProps {
     WashingMachineProp washingMachine;
     BasketProp clothingBasket;
     UseSpot shower;
-    UseSpot toilet;
+    ToiletProp toilet;
     UseSpot keypadBox;
     UseSpot trapdoor;
     PoolProp pool;

@@ -109,7 +109,7 @@ TEST_F(TheStreet, EverythingThatIsUsedCanBeAimedAt) {
     std::vector<GameObject*> usables{props.tutorialItem, props.key, props.lasagne, props.popcorn,
                                      props.fork,         props.mug, props.can,     props.bigBomb};
     for (const UseSpot& spot : {props.tv.use, props.fireplace.use, props.microwave.button, props.kitchenTable.use,
-                                props.washingMachine.use, props.clothingBasket.use, props.shower, props.toilet,
+                                props.washingMachine.use, props.clothingBasket.use, props.shower, props.toilet.use,
                                 props.keypadBox, props.trapdoor, props.pool.use, props.mailbox.use, props.bin}) {
         usables.push_back(spot.object);
     }

@@ -16,6 +16,8 @@ void StageMenu(Studio& studio);
 void StageLight(Studio& studio);
 void StageNight(Studio& studio);
 void StageStreet(Studio& studio);
+void StageHud(Studio& studio);
+void StageChores(Studio& studio);
 void StageNeighbours(Studio& studio);
 void StageStalker(Studio& studio);
 void StageIntro(Studio& studio);
@@ -26,6 +28,8 @@ inline constexpr auto Chapters = std::to_array<Chapter>({
     {"light", StageLight},
     {"night", StageNight},
     {"street", StageStreet},
+    {"hud", StageHud},
+    {"chores", StageChores},
     {"neighbours", StageNeighbours},
     {"stalker", StageStalker},
     {"intro", StageIntro},

@@ -19,7 +19,7 @@ constexpr Grip GripOf(ItemKind kind) {
     case ItemKind::Lasagne:
         return {"Lasagne", {0, 0, 0.05f}, {-20, -15, 0}};
     case ItemKind::Popcorn:
-        return {"Popcorn", {0, 0, 0}, {-30, -20, 0}};
+        return {"Popcorn", {0.02f, -0.02f, 0.05f}, {30, 190, 0}};
     case ItemKind::Fork:
         return {"Fork", {-0.03f, 0.07f, -0.1f}, {-55, -15, 0}};
     case ItemKind::Mug:
@@ -27,7 +27,7 @@ constexpr Grip GripOf(ItemKind kind) {
     case ItemKind::Can:
         return {"Can", {-0.02f, 0.02f, -0.08f}, {-5, 180, 6}};
     case ItemKind::BigBomb:
-        return {"Big Bomb", {0.04f, -0.12f, 0.12f}, {0, 160, 0}};
+        return {"Big Bomb", {0.08f, -0.14f, 0.16f}, {0, 200, 0}};
     case ItemKind::Key:
         return {"Key", {-0.05f, 0.09f, -0.15f}, {-60, -20, 0}};
     case ItemKind::TeddyBear:
@@ -35,7 +35,7 @@ constexpr Grip GripOf(ItemKind kind) {
     case ItemKind::TrashBag:
         return {"Trash Bag", {0.14f, -0.5f, 0.2f}, {0, 30, 6}};
     case ItemKind::Newspaper:
-        return {"Newspaper", {0, 0.02f, 0}, {-45, -12, 0}};
+        return {"Newspaper", {0.06f, -0.04f, 0.1f}, {45, 190, 0}};
     case ItemKind::Clothing:
         return {"Clothing", {0.02f, -0.1f, 0.08f}, {-15, 0, 0}};
     }

@@ -36,11 +36,33 @@ GameObject& AddWaypoint(GameObject& place) {
     return marker;
 }
 
-GameObject& AddWaypointAbove(GameObject& item, float height) {
-    GameObject& marker = AddWaypoint(item);
-    marker.SetLocalPosition(Axis::Up * height);
-    return marker;
-}
+/// Keeps its marker over an item and, while that is in the hand, over where it has to go.
+class FetchAndCarry final : public Component {
+public:
+    FetchAndCarry(ItemObject& fetched, GameObject& place) : item(fetched), goal(place) {}
+
+private:
+    void OnEnable() override { OnUpdate(); }
+    void OnUpdate() override {
+        constexpr Vec3 above{0, 0.25f, 0};
+        Object().SetPosition((item->IsHeld() ? *goal : item->Object()).Position() + above);
+    }
+
+    Ref<ItemObject> item;
+    Ref<GameObject> goal;
+};
+
+/// Shows the toilet's filth until it has been flushed away.
+class Overflow final : public Component {
+public:
+    Overflow(ToiletTaskManager& chore, GameObject& shown) : toilet(chore), filth(shown) {}
+
+private:
+    void OnLateUpdate() override { filth->SetActive(toilet->IsTaskActive()); }
+
+    Ref<ToiletTaskManager> toilet;
+    Ref<GameObject> filth;
+};
 
 /// Makes `spot` pass its use on to `chore`, and gives its collider. That is off until the chore switches it on.
 template <class Interactable> Collider& Serve(const UseSpot& spot, auto& chore) {
@@ -104,12 +126,13 @@ public:
 
     void AddToilet() const {
         auto& toilet = AddChore(board.toiletTaskManager, "Toilet");
-        toilet.toiletInteractCollider = Serve<ToiletInteractable>(props.toilet, toilet);
-        toilet.toiletWaypointLocator = guide.toiletWaypoint = AddWaypoint(*props.toilet.marker);
-        toilet.audioSource = AddVoice(props.toilet);
+        toilet.toiletInteractCollider = Serve<ToiletInteractable>(props.toilet.use, toilet);
+        toilet.toiletWaypointLocator = guide.toiletWaypoint = AddWaypoint(*props.toilet.use.marker);
+        toilet.audioSource = AddVoice(props.toilet.use);
         toilet.scrubSound = sounds.toilet.scrubLoop;
         toilet.flushSound = sounds.toilet.flush;
         toilet.completeSound = sounds.toilet.complete;
+        toilet.Object().Add<Overflow>(toilet, *props.toilet.filth);
     }
 
     void AddShower() const {
@@ -142,7 +165,9 @@ public:
         trash.depositTrashSound = sounds.trash.deposit;
         trash.trashBagPrefab = [makeBag = ItemPrefab(ItemKind::TrashBag)](GameObject& bag) {
             makeBag(bag);
-            bag.Add<LocatorHolder>().locator = AddWaypointAbove(bag, 0.75f);
+            GameObject& marker = AddWaypoint(bag);
+            marker.SetLocalPosition(Axis::Up * 0.75f);
+            bag.Add<LocatorHolder>().locator = marker;
         };
         for (const Vec3& place : props.places.trash) {
             const std::string name = fmt::format("Trash Spot {}", trash.trashSpawnLocations.size() + 1);
@@ -169,7 +194,9 @@ public:
     void AddLasagne() const {
         auto& lasagne = AddChore(board.lasagneTaskManager, "Lasagne");
         props.lasagne->Get<ItemObject>()->itemCode = lasagne.lasagneItemCode;
-        guide.lasagneItemWaypoints = {AddWaypointAbove(*props.lasagne, 0.25f)};
+        GameObject& marker = AddWaypoint(lasagne.Object());
+        marker.Add<FetchAndCarry>(*props.lasagne->Get<ItemObject>(), *props.microwave.plate);
+        guide.lasagneItemWaypoints = {marker};
         guide.lasagneMicrowaveWaypoint = AddWaypoint(*props.microwave.button.marker);
         AddMicrowave().lasagneTaskManager = lasagne;
     }

@@ -80,10 +80,7 @@ void AddModules(GameObject& body, GameObject& head) {
     bob.BobX = {{{0, -0.6f}, {0.5f, 0.6f}, {1, -0.6f}}, Curve::Wrap::Loop};
     bob.BobY = {{{0, -1}, {0.25f, 1}, {0.5f, -1}, {0.75f, 1}, {1, -1}}, Curve::Wrap::Loop};
 
-    auto& ladder = body.Add<Modules::LadderModule>();
-    ladder.LadderLayerMask = MaskOf(Layer::Ladder);
-    ladder.ClimbSpeed = 2;
-
+    body.Add<Modules::LadderModule>().LadderLayerMask = MaskOf(Layer::Ladder);
     body.Add<Modules::PickUpModule>();
     body.Add<Modules::RigidbodyPushModule>().PushForce = 60;
 

@@ -108,7 +108,7 @@ Prop<UseSpot> Shower() {
     return {body, [](const Rig& rig) { return rig.Usable("Shower", {{-0.85f, 0.3f, 0.05f}, {0.85f, 2, 0.8f}}); }};
 }
 
-Prop<UseSpot> Toilet() {
+Prop<ToiletProp> Toilet() {
     const auto oval = [](const Shape& shape) { return shape.Scaled({1, 1, 1.3f}); };
     const auto onBowl = [&](const Shape& shape) { return oval(shape).At(0, 0, 0.45f); };
     Model body;
@@ -119,15 +119,26 @@ Prop<UseSpot> Toilet() {
                                 Bevelled({0.46f, 0.38f, 0.18f}, 0.025f).At(0, 0.4f, 0.1f) +
                                 Bevelled({0.49f, 0.04f, 0.21f}, 0.012f).At(0, 0.775f, 0.105f));
     body.Block(Blocks::Bodies, Footing::Tile);
-    body.Add(Finish(Surface::Scum, 0xa08860), onBowl(Lathe({{0.115f, 0.31f}, {0, 0.31f}}, 10)));
-    body.Add(Finish(Surface::Enamel, 0x584828), onBowl(Lathe({{0.092f, 0.272f}, {0, 0.25f}}, 10)));
+    body.Add(Finish(Surface::Enamel, 0x70b0d0), onBowl(Lathe({{0.115f, 0.31f}, {0, 0.31f}}, 10)));
     body.Add(Wood::Cherry, onBowl(Lathe({{0.2f, 0.4f}, {0.19f, 0.425f}, {0.135f, 0.425f}, {0.125f, 0.4f}}, 10)));
     body.Add(Wood::Cherry, oval(Cylinder(0.175f, 0.018f, 10)).Turned(87, 0, 0).At(0, 0.64f, 0.21f));
     body.Add(Metal::Chrome, BarHandle(0.07f).At(0.18f, 0.72f, 0.19f));
     body.Add(Fabric::Linen, Cylinder(0.055f, 0.1f, 7).At(-0.14f, 0.815f, 0.1f));
     body.Add(Plastic::Red, Lathe({{0.06f, 0}, {0.045f, 0.06f}, {0, 0.08f}}, 6).At(0.22f, 0, 0.2f));
     body.Add(Wood::Pine, Tube({{0.22f, 0.06f, 0.2f}, {0.22f, 0.4f, 0.22f}}, 0.01f, 3));
-    return {body, [](const Rig& rig) { return rig.Usable("Toilet", {{-0.27f, 0, 0.05f}, {0.27f, 0.84f, 0.73f}}); }};
+
+    constexpr Finish Sludge{Surface::Scum, 0x805030};
+    const Shape trickle =
+        Tube({{0.17f, 0.425f, 0}, {0.205f, 0.4f, 0}, {0.185f, 0.31f, 0}, {0.11f, 0.16f, 0}}, 0.022f, 4, 0.008f);
+    Model filth;
+    filth.Add(Sludge, onBowl(Lathe({{0.15f, 0.43f}, {0, 0.44f}}, 10) + trickle.Ringed(7)));
+    filth.Add(Finish(Surface::Stain, 0x402810), Panel({0.42f, 0.36f}).At(0, 0.42f, 0.245f));
+    filth.Add(FloorStain(1.1f, 0x302008), {0, 0, 0.6f});
+    return {body, [filth](const Rig& rig) {
+                GameObject& overflow = rig.Part("Filth", filth);
+                overflow.SetActive(false);
+                return ToiletProp{rig.Usable("Toilet", {{-0.27f, 0, 0.05f}, {0.27f, 0.84f, 0.73f}}), overflow};
+            }};
 }
 
 } // namespace Content

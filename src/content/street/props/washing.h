@@ -28,7 +28,14 @@ Prop<BasketProp> ClothingBasket();
 
 /// A bath with a shower and a half-drawn curtain, its long side against a wall: 1.7 by 0.78. The taps are at -X.
 Prop<UseSpot> Shower();
+
+struct ToiletProp {
+    UseSpot use;
+    /// What has come up through the bowl. Starts inactive.
+    Ref<GameObject> filth;
+};
+
 /// Against a wall, 0.5 by 0.72.
-Prop<UseSpot> Toilet();
+Prop<ToiletProp> Toilet();
 
 } // namespace Content

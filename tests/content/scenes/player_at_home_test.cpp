@@ -1,0 +1,158 @@
+#include "content/interface/player_controls.h"
+#include "content/scenes/gameplay/gameplay_scene.h"
+#include "content/scenes/scenes.h"
+#include "content/street/street.h"
+#include "engine/core/job.h"
+#include "engine/graphics/camera.h"
+#include "engine/input/input.h"
+#include "engine/physics/rigid_body.h"
+#include "engine/ui/control.h"
+#include "engine/ui/interface.h"
+#include "game/chores/microwave_effect.h"
+#include "game/chores/microwave_system.h"
+#include "game/house/tweened_door.h"
+#include "game/items/item_object.h"
+#include "game/items/player_inventory.h"
+#include "game/names.h"
+#include "game/night/difficulty.h"
+#include "game/player/look_turn.h"
+#include "game/player/modules/ladder_module.h"
+#include "game/player/simple_player_use.h"
+#include "services/store.h"
+#include "support/scene_test.h"
+
+namespace Content {
+namespace {
+
+class PlayerAtHome : public SceneTest {
+protected:
+    PlayerAtHome() {
+        // Keeps the street from being made again for every test.
+        static const GameplayScene assets;
+
+        frameLength = 1.0 / 30;
+        runtime.Get<Store>().SetInt(StoreKey::DidTutorial, 1);
+        Hollenby::DifficultySettings::Save(Hollenby::GameDifficulty::Ghost);
+        RegisterScenes(runtime);
+        runtime.GetLoader().Load(SceneName::Gameplay);
+        Run(6s);
+        player = scene.Find<Pacewright::Player>();
+        inventory = scene.Find<Pacewright::PlayerInventory>();
+    }
+
+    Vec3 Feet() const { return player->Object().Position(); }
+
+    void Stand(const Vec3& place, const Vec3& facing) {
+        player->TeleportTo(place + Axis::Up * 0.05f, true);
+        TurnViewAlong(*player, facing, 0);
+        Run(0.2s);
+    }
+
+    Vec2 PixelOf(std::string_view control) {
+        return ScreenRectOf(Ref(runtime.Get<Interface>().FindControl(control))->Object()).Centre();
+    }
+
+    /// Looks at it, standing and then crouching, and steps closer for as long as that does not do.
+    bool Retrieve(ItemObject& item) {
+        const auto aimAndUse = [&] {
+            const Vec3 middle = item.Object().Get<Collider>()->WorldBounds().Centre();
+            TurnViewAlong(*player, middle - player->Main.Camera->Object().Position(), 0);
+            Step(3);
+            if (scene.Find<Lanecrest::SimplePlayerUse>()->Target() == &item.Object()) {
+                input.TapKey(Key::E);
+                Step();
+            }
+            return item.IsHeld();
+        };
+        bool isRetrieved = aimAndUse();
+        for (const Key key : {Key::W, Key::LeftControl, Key::S}) {
+            input.PressKey(key);
+            isRetrieved = isRetrieved || RunUntil(aimAndUse, 1s);
+            input.ReleaseKey(Key::W);
+        }
+        input.ReleaseAll();
+        return isRetrieved;
+    }
+
+    Collider& Ladder() const {
+        const auto colliders = scene.FindAll<Collider>();
+        return **std::ranges::find(colliders, Layer::Ladder,
+                                   [](const Collider* found) { return found->Object().layer; });
+    }
+
+    std::shared_ptr<const Street> street = Shared<Street>();
+    Input& input = runtime.Get<Input>();
+    Ref<Pacewright::Player> player;
+    Ref<Pacewright::PlayerInventory> inventory;
+};
+
+TEST_F(PlayerAtHome, ThreeFingersWalkLookAndJumpAtOnce) {
+    Stand({-20, 0, 0}, Axis::Right);
+    input.SetLastInputWasTouch(true);
+    Step();
+    const Vec2 stick = PixelOf(ControlName::Stick);
+    const Vec2 look = PixelOf(ControlName::Look);
+
+    input.PressFinger(0, stick);
+    input.PressFinger(1, look);
+    input.MoveFinger(0, stick - Vec2(0, 200));
+    Run(1s);
+    input.MoveFinger(1, look + Vec2(180, 0));
+    input.PressFinger(2, PixelOf(ControlName::Jump));
+    Step(3);
+
+    EXPECT_GT(Feet().x, -17);
+    EXPECT_TRUE(player->IsAscending());
+    EXPECT_NEAR(player->LookAngles.x, 123, 1);
+}
+
+TEST_F(PlayerAtHome, WhatIsDroppedCanBePickedUpAgain) {
+    const auto items = scene.FindAll<ItemObject>();
+    std::size_t drops = 0;
+    for (const Place& place : street->Places().named) {
+        for (const Vec3& facing : {place.lookAt - place.position, place.position - place.lookAt}) {
+            ItemObject& item = *items[drops++ % items.size()];
+            Stand(place.position, Flat(facing));
+            inventory->PickUpItem(&item);
+            input.TapKey(Key::G);
+            Run(1.5s);
+
+            EXPECT_TRUE(Retrieve(item)) << item.itemName << " in the " << place.name;
+            inventory->ResetHeldItem();
+        }
+    }
+}
+
+TEST_F(PlayerAtHome, TheLadderLeadsOutOfThePool) {
+    const Bounds rungs = Ladder().WorldBounds();
+    const Vec3 out = Ladder().Object().Right();
+    Stand(Vec3{rungs.Centre().x, rungs.min.y, rungs.Centre().z} - out, out);
+    ASSERT_LT(Feet().y, -1);
+
+    input.PressKey(Key::W);
+    EXPECT_TRUE(RunUntil([&] { return Feet().y > -0.05f && player->IsGrounded(); }, 3s));
+}
+
+TEST_F(PlayerAtHome, TheBigBombThrowsHimNowhereThatHeCannotStand) {
+    auto& microwave = *scene.Find<MicrowaveSystem>();
+    microwave.microwaveClip = SilentClip("Brief", 0.1f);
+    const Prefab bomb = [](GameObject& object) {
+        object.Add<ItemObject>();
+        object.Add<MicrowaveEffect>().isABigBomb = true;
+    };
+
+    for (const Place& place : street->Places().named) {
+        Stand(place.position, Axis::Forward);
+        microwave.PutIn(*scene.Instantiate(bomb).Get<ItemObject>());
+        microwave.doorSystem->CloseDoor();
+        microwave.Interaction();
+        Run(0.6s);
+
+        EXPECT_TRUE(RunUntil([&] { return player->IsGrounded() && Length(player->Velocity()) < 0.1f; }, 5s))
+            << place.name;
+        EXPECT_TRUE(street->Places().world.Padded(0.5f).Contains(Feet())) << place.name;
+    }
+}
+
+} // namespace
+} // namespace Content
