@@ -39,7 +39,7 @@ void main() {
     float band = max(1.0 - abs(uv.y + 0.1 - fract(seconds * 0.043) * 2.6) * 28.0, 0.0);
     float foot = max(1.0 - uv.y * 70.0, 0.0);
     float slab = Hash(vec2(floor(uv.y * 11.0 + field * 0.37), floor(field * 0.5)));
-    float tear = step(1.0 - damage * 0.3, slab) * damage;
+    float tear = step(1.0 - damage * 0.24, slab) * damage;
 
     vec2 at = uv;
     at.x += lineNoise * (0.0003 + band * 0.0022 + damage * 0.008 + tear * 0.03) + foot * 0.012 +
@@ -52,7 +52,7 @@ void main() {
     float luma = dot(sharp, Luma);
     float lateLuma = dot(late, Luma);
     vec3 color = luma + (luma - lateLuma) * 0.1 + mix(sharp - luma, late - lateLuma, 0.5) * 0.94;
-    color.r = mix(color.r, late.r * 1.25, damage * 0.8);
+    color.r = mix(color.r, late.r * 1.1, damage * 0.8);
 
 #ifdef FINE
     vec3 haze = textureLod(glow, at, 0.0).rgb;
@@ -60,10 +60,10 @@ void main() {
     color = sqrt(color + haze * haze * (1.0 - color));
 #endif
 
-    color = mix(color, smoothstep(0.02, 0.75, color) * vec3(1.1, 0.86, 0.84), damage * 0.8);
+    color = mix(color, smoothstep(0.02, 0.75, color) * vec3(1.04, 0.9, 0.88), damage * 0.8);
 
     float grain = Hash(floor(gl_FragCoord.xy * vec2(0.7, 1.0)) + field * vec2(17.0, 43.0)) - 0.5;
-    color += grain * (0.022 + band * 0.02 + foot * 0.12 + damage * 0.16 + tear * 0.35) * vec3(1.0, 0.9, 1.15);
+    color += grain * (0.022 + band * 0.02 + foot * 0.12 + damage * 0.1 + tear * 0.12) * vec3(1.0, 0.9, 1.15);
     color += band * 0.008 + step(0.5 - damage * 0.012, lineNoise) * (grain + 0.4) * damage;
 
     vec2 offCentre = uv - 0.5;

@@ -6,7 +6,7 @@
 
 namespace {
 
-constexpr float FlashlightStrength = 4.2f;
+constexpr float FlashlightStrength = 6;
 constexpr float ClearAirDensity = 0.024f;
 /// Fog of this thickness lets through a fortieth of a thing's light.
 constexpr float OpaqueThickness = 2.4f;

@@ -1,0 +1,101 @@
+#include "engine/graphics/light_baker.h"
+#include "engine/graphics/light_field.h"
+
+#include <gmock/gmock.h>
+
+namespace {
+
+float LampLight(const Vec4& light) {
+    return light.r + light.g + light.b;
+}
+
+/// Two closed rooms, 4 m square, on either side of a wall at X = 0. A lamp stands in the west one, close to that wall.
+class TwoRooms : public testing::Test {
+protected:
+    TwoRooms() {
+        for (const float x : {-4.2f, 0.0f, 4.2f}) {
+            AddWall({x, 1.25f, 0}, {0.2f, 2.5f, 4});
+        }
+        for (const float side : {-1.0f, 1.0f}) {
+            AddWall({0, 1.25f, side * 2.1f}, {8.6f, 2.5f, 0.2f});
+            AddWall({side * 2.15f, -0.1f, 0}, {4.3f, 0.2f, 4.4f});
+            AddWall({side * 2.15f, 2.6f, 0}, {4.3f, 0.2f, 4.4f});
+            plan.rooms.push_back(Bounds::Around({side * 2.1f, 1.25f, 0}, {4, 2.5f, 4}));
+        }
+        plan.lamps = {{.position = {-0.2f, 1.5f, 0}}};
+    }
+
+    void AddWall(const Vec3& centre, const Vec3& size) {
+        plan.pieces.push_back({MakeMesh(BoxMesh(size, plaster)), {centre}});
+        plan.walls.push_back({centre, {}, size});
+    }
+
+    MaterialPtr plaster = MakeMaterial({});
+    SceneryPlan plan;
+};
+
+TEST_F(TwoRooms, ALampLightsItsOwnRoomAndNothingBeyondTheWalls) {
+    const SceneryPtr baked = BakeScenery(plan);
+
+    float west = 0;
+    float east = 0;
+    float outside = 0;
+    for (const BakedScenery::Chunk& chunk : baked->chunks) {
+        float& indoors = chunk.bounds.Centre().x < 0 ? west : east;
+        float& brightest = chunk.isIndoors ? indoors : outside;
+        for (const Vec4& light : chunk.light) {
+            brightest = std::max(brightest, LampLight(light));
+        }
+    }
+    EXPECT_GT(west, 1);
+    EXPECT_EQ(east, 0);
+    EXPECT_EQ(outside, 0);
+}
+
+TEST_F(TwoRooms, CornersAndTheFloorUnderFurnitureAreDarkerButNotBlack) {
+    plan.shades.push_back({{3, 0.5f, 1}, {}, {1, 0.7f, 1}});
+    const LightField field(plan);
+    const auto onFloor = [&](float x, float z) { return field.OnSurface({x, 0, z}, Axis::Up, 1).a; };
+
+    const float open = onFloor(1.5f, -0.5f);
+    for (const float shaded : {onFloor(0.1f, 2), onFloor(3, 1)}) {
+        EXPECT_LT(shaded, open * 0.7f);
+        EXPECT_GT(shaded, 0);
+    }
+}
+
+TEST_F(TwoRooms, AShutDoorHasEachRoomsLightOnItsOwnSide) {
+    plan.walls.erase(plan.walls.begin() + 1);
+    plan.lamps.front().position = {-2, 1.5f, 0};
+
+    const LightCube door = LightField(plan).Around({0, 1, 0}, Euler(0, 90, 0));
+
+    EXPECT_GT(LampLight(door[5]), 0.5f);
+    EXPECT_EQ(LampLight(door[4]), 0);
+}
+
+TEST(LightBaker, AddsVerticesOnlyWhereTheLightChangesAndKeepsTheSurfaceWhole) {
+    Mesh ground;
+    const auto corner = [](float x, float z) { return Vertex{{x, 0, z}, Axis::Up}; };
+    ground.AddQuad(MakeMaterial({}), {corner(-40, -20), corner(-40, 20), corner(40, 20), corner(40, -20)});
+    const SceneryPlan plan{.pieces = {{MakeMesh(ground)}}, .lamps = {{.position = {-21, 2, 3}, .intensity = 2}}};
+
+    const SceneryPtr baked = BakeScenery(plan);
+
+    int nearLamp = 0;
+    int asFarOff = 0;
+    float area = 0;
+    for (const BakedScenery::Chunk& chunk : baked->chunks) {
+        const std::vector<std::uint32_t>& indices = chunk.mesh.subMeshes.front().indices;
+        for (std::size_t i = 0; i < indices.size(); i += 3) {
+            const auto at = [&](std::size_t offset) { return chunk.mesh.vertices[indices[i + offset]].position; };
+            area += glm::cross(at(1) - at(0), at(2) - at(0)).y / 2;
+            nearLamp += Distance(at(0), {-21, 0, 3}) < 8 ? 1 : 0;
+            asFarOff += Distance(at(0), {21, 0, -3}) < 8 ? 1 : 0;
+        }
+    }
+    EXPECT_NEAR(area, 80 * 40, 0.1f);
+    EXPECT_GT(nearLamp, 3 * asFarOff);
+}
+
+} // namespace

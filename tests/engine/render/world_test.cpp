@@ -1,0 +1,170 @@
+#include "engine/graphics/light.h"
+#include "engine/graphics/light_baker.h"
+#include "engine/graphics/tape_volume.h"
+#include "engine/render/picture_test.h"
+
+namespace {
+
+class World : public PictureTest {
+protected:
+    void AddWall(const Vec3& centre, const Vec3& size) {
+        plan.pieces.push_back({MakeMesh(BoxMesh(size, white)), {centre}});
+        plan.walls.push_back({centre, {}, size});
+    }
+
+    void Bake() { scene.Create("Scenery").Add<Scenery>(BakeScenery(plan)); }
+
+    MeshRenderer& AddThing(const Vec3& centre, const Vec3& size, const MaterialPtr& material) {
+        return scene.Create("Thing", {centre}).Add<MeshRenderer>(MakeMesh(BoxMesh(size, material)));
+    }
+
+    void AddFlashlight(const Vec3& position) {
+        Light& light = Spawn<Light>(position);
+        light.kind = Light::Kind::Flashlight;
+        light.range = 40;
+    }
+
+    static MaterialPtr Glowing(const Color& color) { return MakeMaterial({.tint = color, .isUnlit = true}); }
+
+    static constexpr Color Red{1, 0, 0, 1};
+    static constexpr Color Green{0, 1, 0, 1};
+
+    MaterialPtr white = MakeMaterial({.tint = {0.7f, 0.7f, 0.7f, 1}});
+    SceneryPlan plan;
+};
+
+TEST_F(World, ALampWarmsTheWallBesideItAndAThingThatMovesThereAtEveryQuality) {
+    AddWall({0, 0, 6}, {16, 8, 0.2f});
+    plan.lamps = {{.position = {3, 1, 4.5f}, .range = 4}};
+    Bake();
+    AddThing({2, 0, 5.9f}, {0.7f, 0.7f, 0.05f}, white);
+
+    for (int level = 0; level < std::ssize(Display::QualityNames); ++level) {
+        runtime.Get<Display>().SetQualityLevel(level);
+        Photograph();
+        EXPECT_GT(BrightnessOf({3, 1, 5.9f}), 2.5f * BrightnessOf({-3, 1, 5.9f}));
+        EXPECT_GT(ColorOf({3, 1, 5.9f}).r, ColorOf({3, 1, 5.9f}).b + 0.1f);
+        EXPECT_NEAR(BrightnessOf({2, 0, 5.9f}), BrightnessOf({2, 2, 5.9f}), 0.08f);
+    }
+}
+
+TEST_F(World, FogSwallowsWhatIsFarOffAndAnEvilSkyIsBlack) {
+    const MaterialPtr black = MakeMaterial({.tint = Colors::Black});
+    AddThing({-1, 0, 3}, Vec3(1), black);
+    AddThing({15, 0, 60}, Vec3(12), black);
+    auto& environment = runtime.Get<Environment>();
+
+    Photograph();
+    EXPECT_LT(BrightnessOf({-1, 0, 3}), 0.06f);
+    EXPECT_GT(BrightnessOf({15, 0, 60}), 0.12f);
+    EXPECT_NEAR(BrightnessOf({15, 0, 60}), BrightnessOf({0, 0, 60}), 0.03f);
+
+    environment.fog = false;
+    environment.sky->exposure = 0;
+    Photograph();
+    EXPECT_LT(BrightnessOf({15, 0, 60}), 0.03f);
+    EXPECT_LT(BrightnessOf({0, 20, 60}), 0.03f);
+}
+
+TEST_F(World, TheFlashlightThrowsAShadowAwayFromTheHand) {
+    AddThing({0, 0, 4}, {10, 6, 0.1f}, white);
+    MeshRenderer& post = AddThing({0.2f, 0, 2}, {0.2f, 3, 0.05f}, white);
+    AddFlashlight({0.6f, 0, 0});
+    const Vec3 behindPost{-0.2f, 0, 4};
+
+    Photograph();
+    const float shadow = BrightnessOf(behindPost);
+    post.castsShadow = false;
+    Photograph();
+
+    EXPECT_GT(BrightnessOf(behindPost), 1.5f * shadow);
+    EXPECT_GT(BrightnessOf({0.9f, 0, 4}), 2.5f * BrightnessOf({-3, 0, 4}));
+}
+
+TEST_F(World, APaleFaceCatchesTheFlashlightAtThirtyMetres) {
+    camera.fieldOfView = 10;
+    AddThing({-0.5f, 0, 30}, Vec3(0.3f), MakeMaterial({.tint = white->tint, .reflectance = 3}));
+    AddThing({0.5f, 0, 30}, Vec3(0.3f), white);
+    AddFlashlight({0.2f, -0.2f, 0});
+
+    Photograph();
+
+    EXPECT_GT(BrightnessOf({-0.5f, 0, 30}), 0.4f);
+    EXPECT_GT(BrightnessOf({-0.5f, 0, 30}), 1.5f * BrightnessOf({0.5f, 0, 30}));
+}
+
+TEST_F(World, AFireLightsOnlyItsOwnRoom) {
+    AddWall({0, 0, 4.1f}, {8, 4, 0.2f});
+    plan.rooms = {{{-4, -2, -1}, {0, 2, 4}}};
+    Bake();
+    Photograph();
+    const float inside = BrightnessOf({-0.6f, 0, 4});
+    const float outside = BrightnessOf({0.6f, 0, 4});
+
+    Spawn<Light>({-0.3f, 0, 3});
+    Photograph();
+
+    EXPECT_GT(BrightnessOf({-0.6f, 0, 4}), inside + 0.3f);
+    EXPECT_NEAR(BrightnessOf({0.6f, 0, 4}), outside, 0.02f);
+}
+
+TEST_F(World, WhatAWallHidesIsNotDrawnButWhatADoorwayShowsIs) {
+    AddWall({-5.3f, 0, 4}, {10, 8, 0.2f});
+    AddWall({5.3f, 0, 4}, {10, 8, 0.2f});
+    Bake();
+    Photograph();
+    const std::size_t wallsAlone = renderer.TriangleCount();
+
+    GameObject& thing = AddThing({4, 0, 9}, Vec3(1), Glowing(Red)).Object();
+    Photograph();
+    EXPECT_EQ(renderer.TriangleCount(), wallsAlone);
+
+    thing.SetPosition({0.8f, 0, 9});
+    Photograph();
+    EXPECT_GT(ColorOf({0.45f, 0, 8.5f}).r, 0.4f);
+}
+
+TEST_F(World, ASwappedMaterialAndAnEditedTextureShowThroughGlass) {
+    MeshRenderer& screen = AddThing({0, 0, 3}, Vec3(1), Glowing(Red));
+    AddThing({0, 0, 1}, {2, 2, 0.01f}, MakeMaterial({.tint = {1, 1, 1, 0.15f}, .blend = Blend::Transparent}));
+    const auto strongest = [this] {
+        Photograph();
+        const Color seen = ColorAt({0.5f, 0.5f});
+        return Color(glm::step(0.4f, Vec3(seen)), 1);
+    };
+    EXPECT_EQ(strongest(), Red);
+
+    const auto image = std::make_shared<Texture>(1, 1, ToPixel(Green));
+    screen.SetMaterial(MakeMaterial({.texture = image, .isUnlit = true}));
+    EXPECT_EQ(strongest(), Green);
+
+    image->Set(0, 0, ToPixel(Colors::White));
+    EXPECT_EQ(strongest(), Colors::White);
+}
+
+TEST_F(World, SparksGlowInTheDark) {
+    scene.Create("Sparks", {{0, 0, 2}})
+        .Add<ParticleSystem>(ParticleSettings{.blend = Blend::Additive, .burst = 5, .speed = 0, .startSize = 0.4f});
+    Run(0.2s);
+    Photograph();
+    EXPECT_GT(BrightnessOf({0, 0, 2}), 0.8f);
+}
+
+TEST_F(World, TheTapeIsCalmUntilAVolumeTearsIt) {
+    AddThing({0, 0, 2}, {8, 4, 0.1f}, Glowing({0.4f, 0.4f, 0.4f, 1}));
+    const auto roughness = [this] {
+        Photograph();
+        float sum = 0;
+        for (int y = 1; y < picture.Height(); ++y) {
+            sum += std::abs(ToColor(picture.At(160, y)).g - ToColor(picture.At(160, y - 1)).g);
+        }
+        return sum / static_cast<float>(picture.Height());
+    };
+    const float calm = roughness();
+    Spawn<TapeVolume>().weight = 1;
+
+    EXPECT_LT(calm, 0.03f);
+    EXPECT_GT(roughness(), 1.5f * calm);
+}
+
+} // namespace
