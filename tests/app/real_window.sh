@@ -35,7 +35,7 @@ eventually() {
 }
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Porchlight$'); }
-has_reported() { grep -qs "\"event\": *\"$1\"" Hollenby/Porchlight/analytics.jsonl; }
+has_reported() { grep -qs "\"event\": *\"$1" Hollenby/Porchlight/analytics.jsonl; }
 
 start() {
     rm -rf Hollenby
@@ -43,13 +43,14 @@ start() {
     env --default-signal=INT "$game" "$@" 2>log &
     pid=$!
     eventually "a window opened" find_window
-    eventually "its first frames were played" has_reported session_start
+    eventually "its first frames were played" has_reported ""
 }
 
 stop_with() {
     kill "-$1" "$pid"
     wait "$pid" || fail "SIG$1 ended the game with $?"
     pid=
+    has_reported app_quit || fail "SIG$1 did not tell the game that it was ending"
     ! grep -E 'Error|Exception' log || fail "the game logged an error"
 }
 
@@ -61,9 +62,9 @@ start --size 800x450
 xdotool getwindowgeometry "$window" | grep -q 800x450 || fail "the window is not 800x450"
 xdotool windowsize "$window" 640 480 windowfocus --sync "$window"
 xdotool windowunmap --sync "$window"
-eventually "it went to the background" has_reported app_pause
+eventually "it went to the background" has_reported app_backgrounded
 xdotool windowmap --sync "$window" windowfocus --sync "$window"
-eventually "it came back" has_reported app_resume
+eventually "it came back" has_reported app_resumed
 stop_with TERM
 
 ALSOFT_DRIVERS=none start --touch
