@@ -8,7 +8,7 @@ out vec4 pixel;
 
 vec3 Bloom(vec2 offset) {
     vec4 seen = textureLod(picture, uv + offset * pixelSize, 0.0);
-    return seen.rgb * seen.rgb * seen.rgb * seen.a;
+    return seen.rgb * seen.rgb * seen.a;
 }
 
 void main() {

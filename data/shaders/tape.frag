@@ -51,7 +51,7 @@ void main() {
     vec3 late = Picture(at - vec2(0.0024 + damage * 0.022, 0.0));
     float luma = dot(sharp, Luma);
     float lateLuma = dot(late, Luma);
-    vec3 color = luma + (luma - lateLuma) * 0.1 + mix(sharp - luma, late - lateLuma, 0.5) * 0.94;
+    vec3 color = luma + (luma - lateLuma) * 0.1 + mix(sharp - luma, late - lateLuma, 0.5) * 0.84;
     color.r = mix(color.r, late.r * 1.1, damage * 0.8);
 
 #ifdef FINE
@@ -60,6 +60,8 @@ void main() {
     color = sqrt(color + haze * haze * (1.0 - color));
 #endif
 
+    // A cheap camera crushes the shadows, lets them go green and blue, and burns out the lights.
+    color *= mix(vec3(0.76, 0.84, 0.87), vec3(1.2, 1.17, 1.1), smoothstep(0.08, 0.62, luma));
     color = mix(color, smoothstep(0.02, 0.75, color) * vec3(1.04, 0.9, 0.88), damage * 0.8);
 
     float grain = Hash(floor(gl_FragCoord.xy * vec2(0.7, 1.0)) + field * vec2(17.0, 43.0)) - 0.5;

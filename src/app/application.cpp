@@ -6,9 +6,20 @@
 #include "services/build_settings.h"
 #include "services/store.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace {
 
 constexpr std::string_view QualityKey = "DisplayQuality";
+
+/// Modelling a scene takes far more memory than the scene keeps, and the allocator would hold on to it all.
+void ReturnFreeMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
+}
 
 } // namespace
 
@@ -19,6 +30,7 @@ Application::Application(const Settings& settings)
                .waitForJobs = settings.waitForJobs}) {
     runtime.Get<Fonts>();
     RememberQuality();
+    runtime.GetLoader().loaded.Add(lifetime, [](const std::string&) { ReturnFreeMemory(); });
     Content::RegisterScenes(runtime);
 }
 

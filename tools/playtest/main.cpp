@@ -1,3 +1,4 @@
+#include "engine/graphics/display.h"
 #include "playtest/verbs.h"
 
 #include <CLI/CLI.hpp>
@@ -24,6 +25,10 @@ public:
                                  [this] { return Tour(session, folder, only); });
         tour.add_option("DIR", folder, "Where the pictures go")->required();
         tour.add_option("--only", only, "Only the pictures with this in their names");
+
+        AddVerb("bench", "Time a walk through house and street", [this] { return Bench(session, quality); })
+            .add_option("--quality", quality, "0 is the lowest")
+            ->check(CLI::Range(0, static_cast<int>(Display::QualityNames.size()) - 1));
     }
 
     int Run(int argc, char** argv) {
@@ -50,6 +55,7 @@ private:
     double minutes = 0;
     std::filesystem::path folder;
     std::string only;
+    int quality = Display::DefaultQuality;
     bool hasHeld = false;
 };
 

@@ -23,3 +23,6 @@ bool MonkeyAround(const SessionOptions& options, double minutes);
 
 /// Writes a picture of everything into `folder`, or of what has `only` in its name.
 bool Tour(const SessionOptions& options, const std::filesystem::path& folder, const std::string& only);
+
+/// Times a walk through house and street in a window. `quality` is one of the display's levels.
+bool Bench(const SessionOptions& options, int quality);

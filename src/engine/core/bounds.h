@@ -14,6 +14,14 @@ struct Bounds {
     bool IsEmpty() const { return min.x > max.x; }
     Vec3 Centre() const { return (min + max) / 2.0f; }
     Vec3 Size() const { return max - min; }
+    /// 0 for X, 1 for Y, 2 for Z.
+    int LongestAxis() const {
+        const Vec3 size = Size();
+        if (size.x >= size.y && size.x >= size.z) {
+            return 0;
+        }
+        return size.y >= size.z ? 1 : 2;
+    }
 
     bool Contains(const Vec3& point) const { return Overlaps({point, point}); }
     bool Overlaps(const Bounds& other) const {

@@ -23,13 +23,6 @@ Crossing Cross(const Bounds& box, const Vec3& from, const Vec3& reciprocalWay) {
     return {std::max({near.x, near.y, near.z}), std::min({far.x, far.y, far.z})};
 }
 
-int LongestAxis(const Vec3& size) {
-    if (size.x >= size.y && size.x >= size.z) {
-        return 0;
-    }
-    return size.y >= size.z ? 1 : 2;
-}
-
 } // namespace
 
 Blocker Blocker::At(const Transform& pose, bool isWall) {
@@ -68,7 +61,7 @@ void BoxTree::Grow(std::span<Blocker> group) {
     nodes.push_back({.bounds = bounds, .blocker = group.size() == 1 ? group.data() : nullptr});
 
     if (group.size() > 1) {
-        const int axis = LongestAxis(centres.Size());
+        const int axis = centres.LongestAxis();
         const auto half = std::ssize(group) / 2;
         std::ranges::nth_element(group, group.begin() + half, {},
                                  [axis](const Blocker& blocker) { return blocker.centre[axis]; });

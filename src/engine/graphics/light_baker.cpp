@@ -1,46 +1,22 @@
 #include "engine/graphics/light_baker.h"
 
 #include "engine/core/job.h"
+#include "engine/graphics/chunking.h"
 #include "engine/graphics/light_mesher.h"
 
 #include <map>
+#include <numeric>
 
 namespace {
 
 /// A chunk is drawn from as far off as one of these.
-constexpr std::array ViewDistances{12.0f, 24.0f, 48.0f, 1000.0f};
-constexpr float OutdoorSquare = 12;
-/// So that one large piece does not keep a single core busy after the others have finished.
-constexpr std::size_t MostIndicesInTask = 3 * 512;
-
-/// Triangles of one piece that have the same material and face the same room.
-struct Task {
-    std::shared_ptr<const Mesh> placed;
-    MaterialPtr material;
-    int room = LightField::Outdoors;
-    float viewDistance = 0;
-    std::vector<std::uint32_t> indices;
-    LitPatch patch;
-};
-
-struct ChunkKey {
-    int room = LightField::Outdoors;
-    int column = 0;
-    int row = 0;
-    float viewDistance = 0;
-
-    auto operator<=>(const ChunkKey&) const = default;
-};
-
-Vec3 CentreOf(std::span<const Vertex> vertices, std::span<const std::uint32_t, 3> corners) {
-    return (vertices[corners[0]].position + vertices[corners[1]].position + vertices[corners[2]].position) / 3.0f;
-}
+constexpr std::array ViewDistances{8.0f, 14.0f, 24.0f, 38.0f, 55.0f, 1000.0f};
 
 float ViewDistanceOf(const SceneryPlan::Piece& piece, float size, bool isIndoors) {
-    constexpr float metresPerMetre = 26;
+    constexpr float metresPerMetre = 24;
     // From further off furniture is a few pixels behind a window, but without its walls a house would be hollow.
     constexpr float furnitureSize = 2.8f;
-    constexpr float furnitureDistance = ViewDistances[1];
+    constexpr float furnitureDistance = 24;
 
     float wanted = piece.viewDistance;
     if (wanted <= 0) {
@@ -50,95 +26,81 @@ float ViewDistanceOf(const SceneryPlan::Piece& piece, float size, bool isIndoors
     return *std::ranges::lower_bound(ViewDistances, std::min(wanted, ViewDistances.back()));
 }
 
-std::vector<Task> TasksOf(const SceneryPlan::Piece& piece, const LightField& field) {
-    constexpr float ahead = 0.1f;
-    const auto placed = std::make_shared<Mesh>();
-    placed->Append(*piece.mesh, piece.pose);
-    const float size = Length(placed->GetBounds().Size());
-
-    std::vector<Task> tasks;
-    for (const SubMesh& subMesh : placed->subMeshes) {
-        std::map<int, std::size_t> openTasks;
-        for (std::size_t i = 0; subMesh.material && i + 2 < subMesh.indices.size(); i += 3) {
-            const auto corners = std::span(subMesh.indices).subspan(i).first<3>();
-            const int room =
-                field.RoomAt(CentreOf(placed->vertices, corners) + placed->vertices[corners[0]].normal * ahead);
-            const auto [open, isNew] = openTasks.try_emplace(room);
-            if (isNew || tasks[open->second].indices.size() >= MostIndicesInTask) {
-                open->second = tasks.size();
-                tasks.push_back(
-                    {placed, subMesh.material, room, ViewDistanceOf(piece, size, room != LightField::Outdoors)});
-            }
-            auto& indices = tasks[open->second].indices;
-            indices.insert(indices.end(), corners.begin(), corners.end());
+std::vector<TexturePtr> TexturesOf(const SceneryPlan& plan) {
+    std::vector<TexturePtr> textures{nullptr};
+    const auto note = [&](const TexturePtr& texture) {
+        if (std::ranges::find(textures, texture) == textures.end()) {
+            textures.push_back(texture);
         }
-    }
-    return tasks;
-}
-
-ChunkKey KeyOf(const Task& task, const Vec3& centre) {
-    ChunkKey key{.room = task.room, .viewDistance = task.viewDistance};
-    if (task.room == LightField::Outdoors) {
-        key.column = static_cast<int>(std::floor(centre.x / OutdoorSquare));
-        key.row = static_cast<int>(std::floor(centre.z / OutdoorSquare));
-    }
-    return key;
-}
-
-void ShareOut(const Task& task, std::map<ChunkKey, BakedScenery::Chunk>& chunks) {
-    struct Home {
-        const BakedScenery::Chunk* chunk = nullptr;
-        std::uint32_t index = 0;
     };
-    const LitPatch& patch = task.patch;
-    std::vector<Home> homes(patch.vertices.size());
-
-    for (std::size_t i = 0; i < patch.indices.size(); i += 3) {
-        const auto corners = std::span(patch.indices).subspan(i).first<3>();
-        BakedScenery::Chunk& chunk = chunks[KeyOf(task, CentreOf(patch.vertices, corners))];
-        SubMesh& subMesh = chunk.mesh.SubMeshFor(task.material);
-        for (const std::uint32_t corner : corners) {
-            if (homes[corner].chunk != &chunk) {
-                homes[corner] = {&chunk, static_cast<std::uint32_t>(chunk.mesh.vertices.size())};
-                chunk.mesh.vertices.push_back(patch.vertices[corner]);
-                chunk.light.push_back(patch.light[corner]);
+    for (const SceneryPlan::Piece& piece : plan.pieces) {
+        for (const SubMesh& subMesh : piece.mesh->subMeshes) {
+            if (subMesh.material) {
+                note(subMesh.material->texture);
+                note(subMesh.material->overlay);
             }
-            subMesh.indices.push_back(homes[corner].index);
         }
     }
+    return textures;
+}
+
+/// The indices of the triangles that face each room.
+std::map<int, std::vector<std::uint32_t>> SortByRoom(std::span<const Vertex> vertices,
+                                                     std::span<const std::uint32_t> indices, const LightField& field) {
+    constexpr float ahead = 0.1f;
+    std::map<int, std::vector<std::uint32_t>> rooms;
+    for (; indices.size() >= 3; indices = indices.subspan(3)) {
+        const Vertex& first = vertices[indices[0]];
+        const Vec3 centre = (first.position + vertices[indices[1]].position + vertices[indices[2]].position) / 3.0f;
+        std::ranges::copy(indices.first(3), std::back_inserter(rooms[field.RoomAt(centre + first.normal * ahead)]));
+    }
+    return rooms;
+}
+
+std::vector<SceneryPatch> Bake(const SceneryPlan::Piece& piece, const BakedScenery& scenery) {
+    const LightField& field = *scenery.lightField;
+    MeshPacker packer([&](const TexturePtr& texture) {
+        return static_cast<std::uint8_t>(std::ranges::find(scenery.textures, texture) - scenery.textures.begin());
+    });
+    Mesh placed;
+    placed.Append(*piece.mesh, piece.pose);
+    const float size = Length(placed.GetBounds().Size());
+
+    std::vector<SceneryPatch> patches;
+    for (const auto& [material, indices] : placed.subMeshes) {
+        if (!material) {
+            continue;
+        }
+        for (const auto& [room, facing] : SortByRoom(placed.vertices, indices, field)) {
+            LitPatch lit = LightMesher(field, *material, room).Light(placed.vertices, facing);
+            const SubMesh whole{material, std::move(lit.indices)};
+            const PackedMesh& packed =
+                packer.Pack({.vertices = lit.vertices, .subMeshes = {&whole, 1}, .light = lit.light});
+            patches.push_back({packed.vertices, packed.indices, packed.batches.front().style, room,
+                               ViewDistanceOf(piece, size, room != LightField::Outdoors)});
+        }
+    }
+    return patches;
 }
 
 } // namespace
 
 SceneryPtr BakeScenery(const SceneryPlan& plan) {
-    const auto field = std::make_shared<const LightField>(plan);
+    const auto scenery = std::make_shared<BakedScenery>(
+        BakedScenery{.textures = TexturesOf(plan), .lightField = std::make_shared<const LightField>(plan)});
 
-    std::vector<std::vector<Task>> tasksOfPieces(plan.pieces.size());
-    ParallelFor(plan.pieces.size(), [&](std::size_t i) { tasksOfPieces[i] = TasksOf(plan.pieces[i], *field); });
-    std::vector<Task> tasks;
-    for (std::vector<Task>& some : tasksOfPieces) {
-        std::ranges::move(some, std::back_inserter(tasks));
+    // The largest go first, so that none keeps a single core busy after the others have finished.
+    std::vector<std::size_t> order(plan.pieces.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::ranges::stable_sort(order, std::greater(),
+                             [&](std::size_t i) { return plan.pieces[i].mesh->vertices.size(); });
+    std::vector<std::vector<SceneryPatch>> patchesOfPieces(order.size());
+    ParallelFor(order.size(), [&](std::size_t i) { patchesOfPieces[i] = Bake(plan.pieces[order[i]], *scenery); });
+
+    std::vector<SceneryPatch> patches;
+    for (std::vector<SceneryPatch>& some : patchesOfPieces) {
+        std::ranges::move(some, std::back_inserter(patches));
     }
-
-    ParallelFor(tasks.size(), [&](std::size_t i) {
-        Task& task = tasks[i];
-        task.patch = LightMesher(*field, *task.material, task.room).Light(task.placed->vertices, task.indices);
-        task.placed.reset();
-    });
-
-    std::map<ChunkKey, BakedScenery::Chunk> chunks;
-    for (Task& task : tasks) {
-        ShareOut(std::exchange(task, {}), chunks);
-    }
-
-    auto baked = std::make_shared<BakedScenery>(BakedScenery{.lightField = field});
-    for (auto& [key, chunk] : chunks) {
-        chunk.mesh.vertices.shrink_to_fit();
-        chunk.light.shrink_to_fit();
-        chunk.bounds = chunk.mesh.GetBounds();
-        chunk.viewDistance = key.viewDistance;
-        chunk.isIndoors = key.room != LightField::Outdoors;
-        baked->chunks.push_back(std::move(chunk));
-    }
-    return baked;
+    CutIntoChunks(std::move(patches), *scenery);
+    return scenery;
 }

@@ -16,14 +16,14 @@ constexpr std::array OpennessHeights{0.12f, 0.3f, 0.6f};
 constexpr float LeastOpenness = 0.22f;
 
 // Shares of a lamp's light.
-constexpr float RoomBounce = 0.075f;
+constexpr float RoomBounce = 0.04f;
 constexpr float OutdoorBounce = 0.02f;
 
 // Shares of the sky's light.
 constexpr float MoonShare = 0.5f;
 constexpr float DomeShare = 0.4f;
 constexpr float GroundShare = 0.1f;
-constexpr float IndoorShare = 0.26f;
+constexpr float IndoorShare = 0.24f;
 /// Eyes that are used to a dark room see moonlight as brighter.
 constexpr float MoonShareIndoors = 1.1f;
 
@@ -179,7 +179,7 @@ float LightField::FromLamp(const Lamp& lamp, const Bulb& bulb, const Spot& spot)
     // A lamp is not a point, so it still lights the wall on which it hangs.
     const float facing = Clamp01(glm::dot(spot.normal, towardsLamp) * 0.85f + 0.15f);
 
-    float direct = cone * facing / (Squared(distance) + 0.9f);
+    float direct = cone * facing / (Squared(distance) + 0.6f);
     if (direct > 0) {
         const auto seen = std::ranges::count_if(
             bulb.points, [&](const Vec3& point) { return !blockers.Blocks(spot.position, point); });
@@ -191,7 +191,9 @@ float LightField::FromLamp(const Lamp& lamp, const Bulb& bulb, const Spot& spot)
         bounced = spot.room == Outdoors ? OutdoorBounce / (1 + Squared(distance / 2)) * (direct > 0 ? 1.0f : 0.3f)
                                         : RoomBounce / (1 + Squared(distance / 2));
     }
-    const float reach = Squared(1 - Squared(Squared(distance / lamp.range)));
+    // Indoors light dies away sooner than it should, which leaves the far corners to the dark.
+    const float spent = Squared(distance / lamp.range);
+    const float reach = Squared(1 - (spot.room == Outdoors ? Squared(spent) : spent));
     return (direct * Lerp(spot.openness, 1.0f, 0.45f) + bounced * spot.openness) * reach;
 }
 

@@ -14,7 +14,7 @@ public:
     static constexpr int Outdoors = -1;
 
     /// A lamp counts as 1 where a white wall shows as this bright a metre or so away.
-    static constexpr float LampStrength = 3.4f;
+    static constexpr float LampStrength = 3;
 
     explicit LightField(const SceneryPlan& plan);
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "engine/graphics/mesh.h"
+#include "engine/graphics/packed_mesh.h"
 #include "engine/graphics/roster.h"
 
 class LightField;
@@ -48,24 +48,41 @@ struct SceneryPlan {
     Vec3 towardsMoon{-0.45f, 0.62f, 0.64f};
 };
 
-/// A plan with its light worked out, cut into chunks that are drawn or left out as one.
+/// A plan with its light worked out, cut into small chunks of triangles that lie together and face the same room.
 ///
-/// A triangle goes to the room that it faces, or else to a square of the outdoors, and there to the chunk for its
-/// piece's view distance. A chunk is left out when it is outside the view, too far off, lost in the fog or behind
-/// walls.
+/// A chunk is left out when it is outside the view, too far off, lost in the fog or behind walls.
 struct BakedScenery {
+    struct Triangle {
+        std::array<std::uint32_t, 3> corners{};
+        /// As long as the triangle is large.
+        Vec3 normal;
+        /// `normal` · any point of the triangle.
+        float offset = 0;
+
+        /// Negative from behind.
+        float SeenAreaTimesDistance(const Vec3& eye) const { return glm::dot(normal, eye) - offset; }
+    };
+
     struct Chunk {
-        Mesh mesh;
-        /// For each vertex: the lamps' light, linear, and in the fourth place how much of the sky's reaches it.
-        std::vector<Vec4> light;
+        Style style;
         Bounds bounds;
         float viewDistance = 0;
         bool isIndoors = false;
+        std::size_t firstTriangle = 0;
+        std::size_t triangleCount = 0;
     };
 
+    /// In the order of the vertices' numbers for them.
+    std::vector<TexturePtr> textures;
+    std::vector<PackedVertex> vertices;
+    std::vector<Triangle> triangles;
     std::vector<Chunk> chunks;
     /// For lighting what moves in the same way.
     std::shared_ptr<const LightField> lightField;
+
+    std::span<const Triangle> TrianglesOf(const Chunk& chunk) const {
+        return std::span(triangles).subspan(chunk.firstTriangle, chunk.triangleCount);
+    }
 };
 
 using SceneryPtr = std::shared_ptr<const BakedScenery>;

@@ -12,23 +12,28 @@ bool DrawQueue::CanSee(const Bounds& bounds, float viewDistance) const {
     return view->frustum.DistanceTo(bounds) < viewDistance && view->frustum.Touches(bounds) && !occlusion.Hides(bounds);
 }
 
-void DrawQueue::Add(const Placement& placement) {
-    const Bounds& bounds = placement.bounds;
-    Lighting lighting = view->IsInBeam(bounds) ? Lighting::Beam : Lighting::Steady;
+DrawQueue::Lighting DrawQueue::LightingOf(const Bounds& bounds) const {
     if (view->IsNearPointLight(bounds)) {
-        lighting = Lighting::Points;
+        return Lighting::Points;
     }
+    return view->IsInBeam(bounds) ? Lighting::Beam : Lighting::Steady;
+}
 
-    const float toCentre = Distance(view->frustum.Origin(), bounds.Centre());
-    // Of the boxes that hold the eye, the small ones hide the large ones.
-    const float toFront = view->frustum.DistanceTo(bounds) + Length(bounds.Size()) / 10;
-    for (const PackedMesh::Batch& batch : placement.mesh->Batches()) {
-        triangleCount += batch.indexCount / 3;
-        if (batch.style.IsBlended()) {
-            blended.push_back({placement, &batch, lighting, toCentre});
-        } else {
-            solid.push_back({placement, &batch, lighting, toFront});
-        }
+void DrawQueue::Add(const Placement& placement) {
+    for (const Batch& batch : placement.mesh->Batches()) {
+        Add(placement, batch, LightingOf(placement.bounds), view->frustum.DistanceTo(placement.bounds));
+    }
+}
+
+void DrawQueue::Add(const Placement& placement, const Batch& batch, Lighting lighting, float distance) {
+    if (batch.indexCount == 0) {
+        return;
+    }
+    triangleCount += batch.indexCount / 3;
+    if (batch.style.IsBlended()) {
+        blended.push_back({placement, batch, lighting, Distance(view->frustum.Origin(), placement.bounds.Centre())});
+    } else {
+        solid.push_back({placement, batch, lighting, distance});
     }
 }
 

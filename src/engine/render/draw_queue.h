@@ -24,7 +24,7 @@ public:
 
     struct Item {
         Placement placement;
-        const PackedMesh::Batch* batch = nullptr;
+        Batch batch;
         Lighting lighting = Lighting::Steady;
         float distance = 0;
     };
@@ -32,7 +32,11 @@ public:
     /// Empties the queue. `seenFrom` must outlive what is added.
     void Begin(const View& seenFrom);
     bool CanSee(const Bounds& bounds, float viewDistance) const;
+    Lighting LightingOf(const Bounds& bounds) const;
+    /// All of its mesh.
     void Add(const Placement& placement);
+    /// `distance` is to the nearest of the batch's triangles, roughly.
+    void Add(const Placement& placement, const Batch& batch, Lighting lighting, float distance);
     void Sort();
 
     /// Nearest first, so that what is hidden is never shaded.

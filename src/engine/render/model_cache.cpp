@@ -26,8 +26,7 @@ void ModelCache::Queue(const MeshRenderer& renderer, const View& view, DrawQueue
     const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
     Bounds bounds = model.bounds.Transformed(pose);
     const float size = Length(bounds.Size());
-    const float viewDistance =
-        model.glows ? view.farClip : std::min(size * DistancePerSize * view.quality.detail, view.sight);
+    const float viewDistance = model.glows ? view.farClip : std::min(size * DistancePerSize * view.detail, view.sight);
     if (!queue.CanSee(skinned ? bounds.Padded(size * Bend) : bounds, viewDistance)) {
         return;
     }

@@ -7,8 +7,8 @@
 #include "engine/render/texture_layers.h"
 #include "engine/render/world_pipeline.h"
 
-/// Draws a runtime's scene as its camera sees it, on tape, with the interface above, at the `Display`'s size and quality.
-/// It changes nothing in the game. An OpenGL ES 3.0 context must be current for as long as it lives.
+/// Draws a runtime's scene as its camera sees it, on tape, with the interface above, at the `Display`'s size and
+/// quality. It changes nothing in the game. An OpenGL ES 3.0 context must be current for as long as it lives.
 class Renderer {
 public:
     explicit Renderer(Runtime& shown);
@@ -32,11 +32,13 @@ private:
     std::filesystem::path shaderFolder;
 
     TextureLayers layers;
-    MeshPacker packer{layers};
-    SceneryCache scenery{packer};
+    MeshPacker packer{std::bind_front(&TextureLayers::LayerOf, &layers)};
+    SceneryCache scenery{layers};
     ModelCache models{packer};
     ParticleCache particles{packer};
     DrawQueue queue;
     std::unique_ptr<WorldPipeline> pipeline;
-    InterfacePainter interface{shaderFolder};
+    InterfacePainter interface {
+        shaderFolder
+    };
 };

@@ -1,26 +1,104 @@
 #include "engine/render/scenery_cache.h"
 
+#include "engine/render/texture_layers.h"
+
+namespace {
+
+/// Chunks are drawn band by band, so that near ones hide far ones although those of a band are drawn together.
+constexpr std::array Bands{2.5f, 5.5f, View::ShadowRange, 22.0f, 40.0f};
+/// A triangle that covers less of a pixel than this seldom shows, but costs as much as any.
+constexpr float LeastPixels = 0.1f;
+/// Vertices go up in runs of this many, so that there is never a second copy of them all.
+constexpr std::size_t VerticesPerUpload = 16384;
+
+int CallOf(const BakedScenery::Chunk& chunk, float distance, DrawQueue::Lighting lighting) {
+    const Style& style = chunk.style;
+    auto call = static_cast<int>(std::ranges::upper_bound(Bands, distance) - Bands.begin());
+    for (const bool trait : {!chunk.isIndoors, style.blend != Blend::Opaque, style.hasOverlay, style.isTwoSided,
+                             lighting == DrawQueue::Lighting::Beam, lighting == DrawQueue::Lighting::Points}) {
+        call = call * 2 + (trait ? 1 : 0);
+    }
+    return call;
+}
+
+} // namespace
+
 void SceneryCache::Queue(Runtime& runtime, const View& view, DrawQueue& queue) {
     std::erase_if(uploaded, [](const auto& entry) { return entry.first.expired(); });
 
     for (const Scenery* scenery : Running<Scenery>(runtime)) {
-        const std::span<const GpuMesh> meshes = MeshesOf(scenery->baked);
-        for (std::size_t i = 0; i < meshes.size(); ++i) {
-            const BakedScenery::Chunk& chunk = scenery->baked->chunks[i];
-            if (queue.CanSee(chunk.bounds, std::min(chunk.viewDistance * view.quality.detail, view.sight))) {
-                queue.Add({.mesh = &meshes[i], .bounds = chunk.bounds, .isIndoors = chunk.isIndoors});
-            }
-        }
+        FindChunks(*scenery->baked, view, queue);
+        QueueChunks(*scenery->baked, MeshOf(scenery->baked), view, queue);
     }
 }
 
-std::span<const GpuMesh> SceneryCache::MeshesOf(const SceneryPtr& scenery) {
+GpuMesh& SceneryCache::MeshOf(const SceneryPtr& scenery) {
     const auto [entry, isNew] = uploaded.try_emplace(scenery);
-    if (isNew) {
-        for (const BakedScenery::Chunk& chunk : scenery->chunks) {
-            entry->second.emplace_back().Upload(
-                packer.Pack({.vertices = chunk.mesh.vertices, .subMeshes = chunk.mesh.subMeshes, .light = chunk.light}));
+    GpuMesh& mesh = entry->second;
+    if (!isNew) {
+        return mesh;
+    }
+
+    std::vector<std::uint8_t> layerOf(scenery->textures.size());
+    std::ranges::transform(scenery->textures, layerOf.begin(), std::bind_front(&TextureLayers::LayerOf, &layers));
+    const std::span all(scenery->vertices);
+    mesh.ReserveVertices(all.size());
+    for (std::size_t first = 0; first < all.size(); first += VerticesPerUpload) {
+        const auto some = all.subspan(first, std::min(VerticesPerUpload, all.size() - first));
+        std::vector run(some.begin(), some.end());
+        for (PackedVertex& vertex : run) {
+            vertex.textures = {layerOf[vertex.textures.x], layerOf[vertex.textures.y]};
+        }
+        mesh.WriteVertices(first, run);
+    }
+    return mesh;
+}
+
+void SceneryCache::FindChunks(const BakedScenery& scenery, const View& view, const DrawQueue& queue) {
+    sightings.clear();
+    for (const BakedScenery::Chunk& chunk : scenery.chunks) {
+        if (queue.CanSee(chunk.bounds, std::min(chunk.viewDistance * view.detail, view.sight))) {
+            const float distance = view.frustum.DistanceTo(chunk.bounds);
+            const DrawQueue::Lighting lighting = queue.LightingOf(chunk.bounds);
+            sightings.push_back({&chunk, distance, lighting, CallOf(chunk, distance, lighting)});
         }
     }
-    return entry->second;
+    std::ranges::sort(sightings, {}, [](const Sighting& seen) { return std::pair(seen.call, seen.distance); });
+}
+
+void SceneryCache::QueueChunks(const BakedScenery& scenery, GpuMesh& mesh, const View& view, DrawQueue& queue) {
+    indices.clear();
+    for (auto next = sightings.begin(); next != sightings.end();) {
+        const Sighting& first = *next;
+        const Style& style = first.chunk->style;
+        const std::size_t firstIndex = indices.size();
+        Placement placement{.mesh = &mesh, .isIndoors = first.chunk->isIndoors};
+        do {
+            PickTriangles(scenery, *next, view);
+            placement.bounds.Include(next->chunk->bounds);
+            ++next;
+        } while (next != sightings.end() && next->call == first.call && next->chunk->style == style &&
+                 !style.IsBlended());
+
+        placement.castsShadow = first.distance < View::ShadowRange && first.lighting != DrawQueue::Lighting::Steady;
+        queue.Add(placement, {style, firstIndex, indices.size() - firstIndex}, first.lighting, first.distance);
+    }
+    mesh.UploadIndices(indices);
+}
+
+/// Leaving out what faces away is nearly free here, and halves the vertices that the device has to work through.
+void SceneryCache::PickTriangles(const BakedScenery& scenery, const Sighting& sighting, const View& view) {
+    const BakedScenery::Chunk& chunk = *sighting.chunk;
+    const Vec3 eye = view.frustum.Origin();
+    const float pixelSize = sighting.distance * view.pixelSpread;
+    const float least = LeastPixels * pixelSize * pixelSize * sighting.distance;
+
+    std::size_t end = indices.size();
+    indices.resize(end + 3 * chunk.triangleCount);
+    for (const BakedScenery::Triangle& triangle : scenery.TrianglesOf(chunk)) {
+        const float facing = triangle.SeenAreaTimesDistance(eye);
+        std::ranges::copy(triangle.corners, &indices[end]);
+        end += (chunk.style.isTwoSided ? std::abs(facing) : facing) > least ? 3 : 0;
+    }
+    indices.resize(end);
 }

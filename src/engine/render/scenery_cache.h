@@ -4,18 +4,33 @@
 
 #include <map>
 
-/// Keeps baked scenery on the graphics device for as long as it exists, so that reloading a scene uploads nothing.
+class TextureLayers;
+
+/// Keeps baked scenery's vertices on the graphics device for as long as it exists, so that reloading a scene uploads
+/// nothing, and picks for each picture the triangles that can be seen.
 class SceneryCache {
 public:
-    explicit SceneryCache(MeshPacker& meshPacker) : packer(meshPacker) {}
+    explicit SceneryCache(TextureLayers& textureLayers) : layers(textureLayers) {}
 
-    /// Adds the chunks that can be seen.
     void Queue(Runtime& runtime, const View& view, DrawQueue& queue);
 
 private:
-    std::span<const GpuMesh> MeshesOf(const SceneryPtr& scenery);
+    /// A chunk that is in view.
+    struct Sighting {
+        const BakedScenery::Chunk* chunk = nullptr;
+        float distance = 0;
+        DrawQueue::Lighting lighting = DrawQueue::Lighting::Steady;
+        /// Neighbours in the sorted list that have the same number and style are drawn in one call.
+        int call = 0;
+    };
 
-    MeshPacker& packer;
-    /// One mesh for each chunk.
-    std::map<std::weak_ptr<const BakedScenery>, std::vector<GpuMesh>, std::owner_less<>> uploaded;
+    GpuMesh& MeshOf(const SceneryPtr& scenery);
+    void FindChunks(const BakedScenery& scenery, const View& view, const DrawQueue& queue);
+    void PickTriangles(const BakedScenery& scenery, const Sighting& sighting, const View& view);
+    void QueueChunks(const BakedScenery& scenery, GpuMesh& mesh, const View& view, DrawQueue& queue);
+
+    TextureLayers& layers;
+    std::map<std::weak_ptr<const BakedScenery>, GpuMesh, std::owner_less<>> uploaded;
+    std::vector<Sighting> sightings;
+    std::vector<std::uint32_t> indices;
 };

@@ -46,11 +46,11 @@ SurfacePainter::SurfacePainter(std::filesystem::path shaderFolder, bool withShad
 void SurfacePainter::DrawShadows(std::span<const DrawQueue::Item> items, const View& view) {
     shadowShader.Use();
     for (const auto& [placement, batch, lighting, distance] : items) {
-        if (placement.castsShadow && batch->style.blend == Blend::Opaque && view.IsInBeam(placement.bounds) &&
+        if (placement.castsShadow && batch.style.blend == Blend::Opaque && view.IsInBeam(placement.bounds) &&
             view.beam.DistanceTo(placement.bounds) < View::ShadowRange) {
-            Apply(batch->style);
+            Apply(batch.style);
             shadowShader.Set("model", placement.model);
-            placement.mesh->Draw(*batch);
+            placement.mesh->Draw(batch);
         }
     }
     Apply({});
@@ -62,7 +62,7 @@ void SurfacePainter::Draw(std::span<const DrawQueue::Item> items, const View& vi
     glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE_MINUS_SRC_ALPHA);
 
     for (const auto& [placement, batch, lighting, distance] : items) {
-        const Style& style = batch->style;
+        const Style& style = batch.style;
         Apply(style);
         Shader& shader = ShaderFor(SurfaceOf(style), lighting);
         shader.Use();
@@ -73,7 +73,7 @@ void SurfacePainter::Draw(std::span<const DrawQueue::Item> items, const View& vi
         shader.Set("ripple", style.ripple);
         shader.Set("cover", style.blend == Blend::Additive ? 0.0f : 1.0f);
         shader.Set("fogDensity", view.fogDensity * (placement.isIndoors && view.shelter ? IndoorFogShare : 1));
-        placement.mesh->Draw(*batch);
+        placement.mesh->Draw(batch);
     }
     Apply({});
 }
@@ -81,7 +81,7 @@ void SurfacePainter::Draw(std::span<const DrawQueue::Item> items, const View& vi
 void SurfacePainter::WarmUp(const View& view) {
     if (warmed < VariantCount) {
         const DrawQueue::Item item{.placement = {.mesh = &samples},
-                                   .batch = &samples.Batches()[warmed % SurfaceCount],
+                                   .batch = samples.Batches()[warmed % SurfaceCount],
                                    .lighting = static_cast<DrawQueue::Lighting>(warmed / SurfaceCount)};
         Draw({&item, 1}, view);
         ++warmed;

@@ -12,6 +12,8 @@ constexpr float ClearAirDensity = 0.024f;
 constexpr float OpaqueThickness = 2.4f;
 /// A room's own walls lie on its bounds, and must be lit.
 constexpr float RoomPadding = 0.03f;
+/// Of a field of view of 60 degrees.
+constexpr float OrdinarySpread = 0.577f;
 constexpr double ClockTurn = 4000;
 
 PointLight PointLightOf(const Light& light, const LightField* field) {
@@ -35,7 +37,9 @@ bool Shines(const Light& light, Light::Kind kind) {
 View::View(const Camera& camera, const Quality& drawnAt)
     : quality(drawnAt), environment(camera.Object().GetRuntime().Get<Environment>()),
       frustum(camera.Object().Position(), camera.Object().Rotation(), camera.Spread()), nearClip(camera.nearClip),
-      farClip(camera.farClip), fogDensity(environment.fog ? environment.fogDensity : ClearAirDensity),
+      farClip(camera.farClip), pixelSpread(2 * frustum.Spread().y / static_cast<float>(quality.lines)),
+      detail(quality.detail * std::max(OrdinarySpread / frustum.Spread().y, 1.0f)),
+      fogDensity(environment.fog ? environment.fogDensity : ClearAirDensity),
       sight(fogDensity * farClip > OpaqueThickness ? OpaqueThickness / fogDensity : farClip), beam(frustum) {
     Runtime& runtime = camera.Object().GetRuntime();
     seconds = static_cast<float>(std::fmod(runtime.GetClock().Now(), ClockTurn));

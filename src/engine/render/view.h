@@ -33,6 +33,10 @@ struct View {
     Frustum frustum;
     float nearClip;
     float farClip;
+    /// How wide a pixel of the picture is, one metre ahead.
+    float pixelSpread;
+    /// Multiplies the distances from which small things are drawn. A long lens sees them from further off.
+    float detail;
     /// The room that the camera is in.
     std::optional<Bounds> shelter;
 

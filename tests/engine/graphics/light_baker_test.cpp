@@ -1,6 +1,7 @@
 #include "engine/graphics/light_baker.h"
 #include "engine/graphics/light_field.h"
 
+#include <glm/gtc/packing.hpp>
 #include <gmock/gmock.h>
 
 namespace {
@@ -17,7 +18,8 @@ protected:
             AddWall({x, 1.25f, 0}, {0.2f, 2.5f, 4});
         }
         for (const float side : {-1.0f, 1.0f}) {
-            AddWall({0, 1.25f, side * 2.1f}, {8.6f, 2.5f, 0.2f});
+            AddWall({side * 2.15f, 1.25f, -2.1f}, {4.3f, 2.5f, 0.2f});
+            AddWall({side * 2.15f, 1.25f, 2.1f}, {4.3f, 2.5f, 0.2f});
             AddWall({side * 2.15f, -0.1f, 0}, {4.3f, 0.2f, 4.4f});
             AddWall({side * 2.15f, 2.6f, 0}, {4.3f, 0.2f, 4.4f});
             plan.rooms.push_back(Bounds::Around({side * 2.1f, 1.25f, 0}, {4, 2.5f, 4}));
@@ -43,8 +45,10 @@ TEST_F(TwoRooms, ALampLightsItsOwnRoomAndNothingBeyondTheWalls) {
     for (const BakedScenery::Chunk& chunk : baked->chunks) {
         float& indoors = chunk.bounds.Centre().x < 0 ? west : east;
         float& brightest = chunk.isIndoors ? indoors : outside;
-        for (const Vec4& light : chunk.light) {
-            brightest = std::max(brightest, LampLight(light));
+        for (const BakedScenery::Triangle& triangle : baked->TrianglesOf(chunk)) {
+            for (const std::uint32_t corner : triangle.corners) {
+                brightest = std::max(brightest, LampLight(glm::unpackHalf(baked->vertices[corner].light)));
+            }
         }
     }
     EXPECT_GT(west, 1);
@@ -82,20 +86,17 @@ TEST(LightBaker, AddsVerticesOnlyWhereTheLightChangesAndKeepsTheSurfaceWhole) {
 
     const SceneryPtr baked = BakeScenery(plan);
 
-    int nearLamp = 0;
-    int asFarOff = 0;
+    const auto verticesAbout = [&](const Vec3& place) {
+        return std::ranges::count_if(baked->vertices,
+                                     [&](const PackedVertex& vertex) { return Distance(vertex.position, place) < 8; });
+    };
+    EXPECT_GT(verticesAbout({-21, 0, 3}), 2 * verticesAbout({21, 0, -3}));
+
     float area = 0;
-    for (const BakedScenery::Chunk& chunk : baked->chunks) {
-        const std::vector<std::uint32_t>& indices = chunk.mesh.subMeshes.front().indices;
-        for (std::size_t i = 0; i < indices.size(); i += 3) {
-            const auto at = [&](std::size_t offset) { return chunk.mesh.vertices[indices[i + offset]].position; };
-            area += glm::cross(at(1) - at(0), at(2) - at(0)).y / 2;
-            nearLamp += Distance(at(0), {-21, 0, 3}) < 8 ? 1 : 0;
-            asFarOff += Distance(at(0), {21, 0, -3}) < 8 ? 1 : 0;
-        }
+    for (const BakedScenery::Triangle& triangle : baked->triangles) {
+        area += triangle.normal.y;
     }
     EXPECT_NEAR(area, 80 * 40, 0.1f);
-    EXPECT_GT(nearLamp, 3 * asFarOff);
 }
 
 } // namespace
