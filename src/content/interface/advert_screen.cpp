@@ -2,6 +2,8 @@
 
 #include "content/interface/quillmere.h"
 #include "content/interface/widgets.h"
+#include "content/sounds/sounds.h"
+#include "engine/core/job.h"
 #include "services/house_advert.h"
 
 namespace Content {
@@ -9,9 +11,9 @@ namespace {
 
 /// Wide enough to cover the widest screen, and placed so that the church is on the narrowest.
 constexpr Vec2 PosterSize{1760, 990};
-constexpr Vec2 PosterOffset{-35, -30};
-constexpr float WordsX = -140;
-constexpr float WordsWidth = 600;
+constexpr Vec2 PosterOffset{-35, -130};
+constexpr float WordsX = -190;
+constexpr float WordsWidth = 520;
 
 /// Keeps the screen in step with the advert.
 class AdvertScreen final : public Component {
@@ -49,6 +51,9 @@ void AddAdvertScreen(GameObject& canvas) {
     panel.SetActive(false);
     panel.Get<Modal>()->backPressed.Add(advert, &HouseAdvert::Close);
     AddPitch(panel, advert);
+    auto& bell = panel.Add<AudioSource>();
+    bell.clip = Shared<MenuSounds>()->advert;
+    bell.playOnEnable = true;
 
     AddTerm(panel, "AdvertNotice", At(Anchor::TopLeft, {ScreenMargin, -ScreenMargin}, {760, 36}), Lettering::Body,
             Align::Left);

@@ -11,8 +11,8 @@ constexpr float Aspect = static_cast<float>(Columns) / Rows;
 
 // Places are measured in heights of the picture, from its lower left corner.
 constexpr float Waterline = 0.42f;
-constexpr float TowerX = 1.3f;
-constexpr Vec2 Moon{1.37f, 0.74f};
+constexpr float TowerX = 1.17f;
+constexpr Vec2 Moon{1.22f, 0.71f};
 
 constexpr Vec3 Dusk{0.04f, 0.07f, 0.13f};
 constexpr Vec3 Mist{0.27f, 0.47f, 0.45f};

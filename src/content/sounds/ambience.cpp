@@ -154,30 +154,30 @@ struct Incident {
     Recipe recipe;
 };
 
-void OrderIncidents(Studio& studio, AmbienceProfile& profile, const std::vector<Incident>& incidents) {
+void OrderIncidents(Recording& recording, AmbienceProfile& profile, const std::vector<Incident>& incidents) {
     profile.incidents.resize(incidents.size());
     for (std::size_t i = 0; i < incidents.size(); ++i) {
-        studio.OneShot(profile.incidents[i], incidents[i].name, incidents[i].decibels, incidents[i].recipe);
+        recording.OneShot(profile.incidents[i], incidents[i].name, incidents[i].decibels, incidents[i].recipe);
     }
 }
 
 } // namespace
 
-void OrderAmbience(Studio& studio, Sounds& sounds) {
+void OrderAmbience(Recording& recording, Sounds& sounds) {
     const auto outside = std::make_shared<AmbienceProfile>(AmbienceProfile{.shortestLull = 9, .longestLull = 24});
     const auto inside = std::make_shared<AmbienceProfile>(AmbienceProfile{.shortestLull = 10, .longestLull = 26});
     sounds.ambience = {inside, outside};
 
-    studio.WideLoop(outside->bed, "Outside", -32, Outside);
-    studio.WideLoop(inside->bed, "Inside", -39, Inside);
-    OrderIncidents(studio, *outside,
+    recording.WideLoop(outside->bed, "Outside", -32, Outside);
+    recording.WideLoop(inside->bed, "Inside", -39, Inside);
+    OrderIncidents(recording, *outside,
                    {{"Owl", -30, Owl},
                     {"Dog", -30, Dog},
                     {"Train", -32, Train},
                     {"Twig", -28, TwigSnaps},
                     {"Gate", -32, GateSwings}});
     // Mostly it is only the house.
-    OrderIncidents(studio, *inside,
+    OrderIncidents(recording, *inside,
                    {{"Joist settles", -30, TimberSettles},
                     {"Rafter settles", -31, TimberSettles},
                     {"Stair settles", -29, TimberSettles},

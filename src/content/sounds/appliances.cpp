@@ -157,28 +157,28 @@ Signal LampBuzz(Random& dice) {
 
 } // namespace
 
-void OrderAppliances(Studio& studio, Sounds& sounds) {
-    studio.Loop(sounds.tv.workingLoop, "Television", -27, TvTalk);
-    studio.Loop(sounds.tv.staticLoop, "Static", -28, TvStatic);
-    studio.OneShot(sounds.tv.fix, "Television fixed", -21, TvFixed);
+void OrderAppliances(Recording& recording, Sounds& sounds) {
+    recording.Loop(sounds.tv.workingLoop, "Television", -27, TvTalk);
+    recording.Loop(sounds.tv.staticLoop, "Static", -28, TvStatic);
+    recording.OneShot(sounds.tv.fix, "Television fixed", -21, TvFixed);
 
-    studio.OneShot(sounds.microwave.cooking, "Cooking", -26, Cooking);
-    studio.OneShot(sounds.microwave.done, "Ding", -23, Ding);
-    studio.Loop(sounds.microwave.popcornLoop, "Popcorn", -23, Popping);
-    studio.Loop(sounds.microwave.sparksLoop, "Sparks", -23, Arcing);
-    studio.OneShot(sounds.microwave.explosion, "Explosion", -14, Explosion);
-    studio.OneShot(sounds.microwave.bigExplosion, "Big explosion", -12, BigExplosion);
+    recording.OneShot(sounds.microwave.cooking, "Cooking", -26, Cooking);
+    recording.OneShot(sounds.microwave.done, "Ding", -23, Ding);
+    recording.Loop(sounds.microwave.popcornLoop, "Popcorn", -23, Popping);
+    recording.Loop(sounds.microwave.sparksLoop, "Sparks", -23, Arcing);
+    recording.OneShot(sounds.microwave.explosion, "Explosion", -14, Explosion);
+    recording.OneShot(sounds.microwave.bigExplosion, "Big explosion", -12, BigExplosion);
 
-    studio.OneShot(sounds.laundry.start, "Washer starts", -22, WasherStarts);
-    studio.Loop(sounds.laundry.runningLoop, "Washer", -23, Washing);
-    studio.OneShot(sounds.laundry.complete, "Washer stops", -23, WasherStops);
+    recording.OneShot(sounds.laundry.start, "Washer starts", -22, WasherStarts);
+    recording.Loop(sounds.laundry.runningLoop, "Washer", -23, Washing);
+    recording.OneShot(sounds.laundry.complete, "Washer stops", -23, WasherStops);
 
-    studio.OneShot(sounds.keypad.granted, "Keypad grants", -24, Granted);
-    studio.OneShot(sounds.keypad.wrong, "Keypad refuses", -23, Refused);
+    recording.OneShot(sounds.keypad.granted, "Keypad grants", -24, Granted);
+    recording.OneShot(sounds.keypad.wrong, "Keypad refuses", -23, Refused);
 
-    studio.Loop(sounds.fixtures.clockLoop, "Clock", -31, Ticking);
-    studio.Loop(sounds.fixtures.fridgeLoop, "Fridge", -37, Fridge);
-    studio.Loop(sounds.fixtures.lampLoop, "Lamp", -38, LampBuzz);
+    recording.Loop(sounds.fixtures.clockLoop, "Clock", -31, Ticking);
+    recording.Loop(sounds.fixtures.fridgeLoop, "Fridge", -37, Fridge);
+    recording.Loop(sounds.fixtures.lampLoop, "Lamp", -38, LampBuzz);
 }
 
 } // namespace Content

@@ -113,20 +113,20 @@ Signal ClothesTaken(Random& dice) {
 
 } // namespace
 
-void OrderChores(Studio& studio, Sounds& sounds) {
-    studio.OneShot(sounds.shower.running, "Shower", -22, Showering);
-    studio.OneShot(sounds.pool.cleaning, "Pool cleaning", -23, PoolCleaning);
-    studio.OneShot(sounds.pool.cleaned, "Pool cleaned", -22, PoolCleaned);
-    studio.OneShot(sounds.fireplace.ignite, "Fire ignites", -22, Ignite);
-    studio.Loop(sounds.fireplace.burningLoop, "Fire", -29, Burning);
-    studio.Loop(sounds.toilet.scrubLoop, "Scrubbing", -25, Scrubbing);
-    studio.OneShot(sounds.toilet.flush, "Flush", -20, Flush);
-    studio.OneShot(sounds.toilet.complete, "Toilet lid", -23, LidDrops);
-    studio.OneShot(sounds.trash.deposit, "Into the bin", -20, IntoTheBin);
-    studio.OneShot(sounds.mail.pickup, "Mail taken", -25, MailTaken);
-    studio.OneShot(sounds.mail.place, "Mail put down", -25, PaperPutDown);
-    studio.OneShot(sounds.mail.complete, "Mail done", -29, SmallRelief);
-    studio.OneShot(sounds.laundry.pickup, "Clothes taken", -27, ClothesTaken);
+void OrderChores(Recording& recording, Sounds& sounds) {
+    recording.OneShot(sounds.shower.running, "Shower", -22, Showering);
+    recording.OneShot(sounds.pool.cleaning, "Pool cleaning", -23, PoolCleaning);
+    recording.OneShot(sounds.pool.cleaned, "Pool cleaned", -22, PoolCleaned);
+    recording.OneShot(sounds.fireplace.ignite, "Fire ignites", -22, Ignite);
+    recording.Loop(sounds.fireplace.burningLoop, "Fire", -29, Burning);
+    recording.Loop(sounds.toilet.scrubLoop, "Scrubbing", -25, Scrubbing);
+    recording.OneShot(sounds.toilet.flush, "Flush", -20, Flush);
+    recording.OneShot(sounds.toilet.complete, "Toilet lid", -23, LidDrops);
+    recording.OneShot(sounds.trash.deposit, "Into the bin", -20, IntoTheBin);
+    recording.OneShot(sounds.mail.pickup, "Mail taken", -25, MailTaken);
+    recording.OneShot(sounds.mail.place, "Mail put down", -25, PaperPutDown);
+    recording.OneShot(sounds.mail.complete, "Mail done", -29, SmallRelief);
+    recording.OneShot(sounds.laundry.pickup, "Clothes taken", -27, ClothesTaken);
 }
 
 } // namespace Content

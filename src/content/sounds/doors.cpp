@@ -4,8 +4,9 @@
 namespace Content {
 namespace {
 
-/// Between a door's use and its meeting the frame.
-constexpr float ShuttingSeconds = 0.45f;
+// From a leaf's use to its meeting the frame.
+constexpr float LargeLeafSeconds = 0.76f;
+constexpr float SmallLeafSeconds = 0.42f;
 
 /// How a leaf moves.
 struct Door {
@@ -14,16 +15,17 @@ struct Door {
     /// How fast its hinge slips; 0 for one that runs on rails instead.
     float slipsPerSecond = 0;
     float openingSeconds = 0;
+    float shuttingSeconds = 0;
     /// Of its shutting.
     float decibels = 0;
 };
 
-constexpr Door RoomDoor{Stuffs::Door, Stuffs::Brass, 210, 0.9f, -20};
-constexpr Door Entrance{{60, 1400, 16, 0.32f, -8}, Stuffs::Brass, 75, 1.2f, -18};
-constexpr Door Cupboard{Stuffs::Plywood, Stuffs::Plastic, 420, 0.4f, -24};
-constexpr Door Drawer{Stuffs::Plywood, Stuffs::Glass, 0, 0.45f, -25};
-constexpr Door PatioDoor{{100, 2600, 14, 0.2f, -5}, Stuffs::Brass, 0, 0.9f, -22};
-constexpr Door MetalDoor{Stuffs::SheetSteel, Stuffs::Pipe, 640, 0.7f, -20};
+constexpr Door RoomDoor{Stuffs::Door, Stuffs::Brass, 210, 0.8f, LargeLeafSeconds, -20};
+constexpr Door Entrance{{60, 1400, 16, 0.32f, -8}, Stuffs::Brass, 75, 1, LargeLeafSeconds, -18};
+constexpr Door Cupboard{Stuffs::Plywood, Stuffs::Plastic, 420, 0.4f, SmallLeafSeconds, -24};
+constexpr Door Drawer{Stuffs::Plywood, Stuffs::Glass, 0, 0.4f, SmallLeafSeconds, -25};
+constexpr Door PatioDoor{{100, 2600, 14, 0.2f, -5}, Stuffs::Brass, 0, 0.8f, LargeLeafSeconds, -22};
+constexpr Door MetalDoor{Stuffs::SheetSteel, Stuffs::Pipe, 640, 0.7f, LargeLeafSeconds, -20};
 
 /// The bolt is drawn, and springs back.
 Signal Latch(Random& dice, const Stuff& stuff) {
@@ -47,10 +49,11 @@ Signal Open(Random& dice, const Door& door) {
 }
 
 Signal Close(Random& dice, const Door& door) {
-    Signal sound = Travel(dice, door, ShuttingSeconds).Level(-10);
-    sound.Layer(Strike(dice, door.leaf, Blow::Knuckle), 0, ShuttingSeconds);
-    sound.Layer(Thump(door.leaf.lowestHertz, 0.16f), -6, ShuttingSeconds);
-    return sound.Layer(Latch(dice, door.latch), -8, ShuttingSeconds - 0.03f).Reverb(Spaces::Room);
+    const float shut = door.shuttingSeconds;
+    Signal sound = Travel(dice, door, shut).Level(-10);
+    sound.Layer(Strike(dice, door.leaf, Blow::Knuckle), 0, shut);
+    sound.Layer(Thump(door.leaf.lowestHertz, 0.16f), -6, shut);
+    return sound.Layer(Latch(dice, door.latch), -8, shut - 0.03f).Reverb(Spaces::Room);
 }
 
 /// The handle is tried three times, and the leaf knocks against its bolt.
@@ -69,8 +72,9 @@ Signal MicrowaveOpen(Random& dice) {
 }
 
 Signal MicrowaveClose(Random& dice) {
-    Signal sound = Swish(dice, 0.3f, 300, 600).Level(-18).Layer(Latch(dice, Stuffs::Plastic), 0, 0.25f);
-    return sound.Layer(Strike(dice, Stuffs::SheetSteel, 700), -3, 0.3f).Reverb(Spaces::Room);
+    Signal sound = Swish(dice, SmallLeafSeconds, 300, 600).Level(-18);
+    sound.Layer(Latch(dice, Stuffs::Plastic), 0, SmallLeafSeconds - 0.05f);
+    return sound.Layer(Strike(dice, Stuffs::SheetSteel, 700), -3, SmallLeafSeconds).Reverb(Spaces::Room);
 }
 
 Signal MicrowaveLocked(Random& dice) {
@@ -92,27 +96,27 @@ Signal Knocking(Random& dice) {
     return sound.Reverb({5, 0.9f, 2000, -11});
 }
 
-void OrderDoor(Studio& studio, DoorSounds& sounds, const std::string& name, const Door& door) {
+void OrderDoor(Recording& recording, DoorSounds& sounds, const std::string& name, const Door& door) {
     const auto of = [&door](auto move) { return [&door, move](Random& dice) { return move(dice, door); }; };
-    studio.OneShot(sounds.open, name + " opens", door.decibels - 4, of(Open));
-    studio.OneShot(sounds.close, name + " closes", door.decibels, of(Close));
-    studio.OneShot(sounds.locked, name + " is locked", door.decibels - 2, of(Locked));
+    recording.OneShot(sounds.open, name + " opens", door.decibels - 4, of(Open));
+    recording.OneShot(sounds.close, name + " closes", door.decibels, of(Close));
+    recording.OneShot(sounds.locked, name + " is locked", door.decibels - 2, of(Locked));
 }
 
 } // namespace
 
-void OrderDoors(Studio& studio, Sounds& sounds) {
+void OrderDoors(Recording& recording, Sounds& sounds) {
     Sounds::Doors& doors = sounds.doors;
-    OrderDoor(studio, doors.room, "Door", RoomDoor);
-    OrderDoor(studio, doors.entrance, "Entrance", Entrance);
-    OrderDoor(studio, doors.cupboard, "Cupboard", Cupboard);
-    OrderDoor(studio, doors.drawer, "Drawer", Drawer);
-    OrderDoor(studio, doors.sliding, "Sliding door", PatioDoor);
-    OrderDoor(studio, doors.metal, "Metal door", MetalDoor);
-    studio.OneShot(doors.microwave.open, "Microwave opens", -25, MicrowaveOpen);
-    studio.OneShot(doors.microwave.close, "Microwave closes", -23, MicrowaveClose);
-    studio.OneShot(doors.microwave.locked, "Microwave is locked", -27, MicrowaveLocked);
-    studio.Takes(sounds.neighbours.knocks, 4, "Knock", -18, Knocking);
+    OrderDoor(recording, doors.room, "Door", RoomDoor);
+    OrderDoor(recording, doors.entrance, "Entrance", Entrance);
+    OrderDoor(recording, doors.cupboard, "Cupboard", Cupboard);
+    OrderDoor(recording, doors.drawer, "Drawer", Drawer);
+    OrderDoor(recording, doors.sliding, "Sliding door", PatioDoor);
+    OrderDoor(recording, doors.metal, "Metal door", MetalDoor);
+    recording.OneShot(doors.microwave.open, "Microwave opens", -25, MicrowaveOpen);
+    recording.OneShot(doors.microwave.close, "Microwave closes", -23, MicrowaveClose);
+    recording.OneShot(doors.microwave.locked, "Microwave is locked", -27, MicrowaveLocked);
+    recording.Takes(sounds.neighbours.knocks, 4, "Knock", -18, Knocking);
 }
 
 } // namespace Content

@@ -67,24 +67,24 @@ Signal Landing(Random& dice, const Floor& floor) {
     return InPlace(landing.Layer(Swish(dice, 0.2f, 1500, 600), -12, 0.03f), floor);
 }
 
-void OrderFloor(Studio& studio, SurfaceSounds& sounds, const std::string& name, const Floor& floor) {
+void OrderFloor(Recording& recording, SurfaceSounds& sounds, const std::string& name, const Floor& floor) {
     const auto on = [&floor](auto move) { return [&floor, move](Random& dice) { return move(dice, floor); }; };
-    studio.Takes(sounds.steps, StepTakes, name + " step", floor.decibels, on(Step));
-    studio.Takes(sounds.jumps, LeapTakes, name + " jump", floor.decibels - 5, on(Jump));
+    recording.Takes(sounds.steps, StepTakes, name + " step", floor.decibels, on(Step));
+    recording.Takes(sounds.jumps, LeapTakes, name + " jump", floor.decibels - 5, on(Jump));
     // Only a long fall plays it at its full level.
-    studio.Takes(sounds.landings, LeapTakes, name + " landing", floor.decibels + 5, on(Landing));
+    recording.Takes(sounds.landings, LeapTakes, name + " landing", floor.decibels + 5, on(Landing));
 }
 
 } // namespace
 
-void OrderFootsteps(Studio& studio, Sounds& sounds) {
-    OrderFloor(studio, sounds.footsteps.wood, "Wood", Wood);
-    OrderFloor(studio, sounds.footsteps.carpet, "Carpet", Carpet);
-    OrderFloor(studio, sounds.footsteps.tile, "Tile", Tile);
-    OrderFloor(studio, sounds.footsteps.concrete, "Concrete", Concrete);
-    OrderFloor(studio, sounds.footsteps.grass, "Grass", Grass);
-    OrderFloor(studio, sounds.footsteps.dirt, "Dirt", Dirt);
-    OrderFloor(studio, sounds.footsteps.metal, "Metal", Metal);
+void OrderFootsteps(Recording& recording, Sounds& sounds) {
+    OrderFloor(recording, sounds.footsteps.wood, "Wood", Wood);
+    OrderFloor(recording, sounds.footsteps.carpet, "Carpet", Carpet);
+    OrderFloor(recording, sounds.footsteps.tile, "Tile", Tile);
+    OrderFloor(recording, sounds.footsteps.concrete, "Concrete", Concrete);
+    OrderFloor(recording, sounds.footsteps.grass, "Grass", Grass);
+    OrderFloor(recording, sounds.footsteps.dirt, "Dirt", Dirt);
+    OrderFloor(recording, sounds.footsteps.metal, "Metal", Metal);
 }
 
 } // namespace Content

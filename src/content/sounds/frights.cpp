@@ -119,13 +119,13 @@ Signal Dread(Random& dice) {
 
 } // namespace
 
-void OrderFrights(Studio& studio, Sounds& sounds) {
-    studio.Loop(sounds.stalker.chaseLoop, "Chase", -13, Chase);
-    studio.OneShot(sounds.stalker.dread, "Dread", -24, Dread);
-    studio.OneShot(sounds.stalker.jumpscare, "Jumpscare", -7, Jumpscare);
-    studio.OneShot(sounds.stalker.chaseStart, "Chase starts", -13, ChaseStart);
-    studio.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);
-    studio.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);
+void OrderFrights(Recording& recording, Sounds& sounds) {
+    recording.Loop(sounds.stalker.chaseLoop, "Chase", -13, Chase);
+    recording.OneShot(sounds.stalker.dread, "Dread", -24, Dread);
+    recording.OneShot(sounds.stalker.jumpscare, "Jumpscare", -7, Jumpscare);
+    recording.OneShot(sounds.stalker.chaseStart, "Chase starts", -13, ChaseStart);
+    recording.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);
+    recording.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);
 }
 
 } // namespace Content

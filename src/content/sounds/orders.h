@@ -1,19 +1,19 @@
 #pragma once
 
+#include "content/sounds/recording.h"
 #include "content/sounds/sounds.h"
-#include "content/sounds/studio.h"
 
 // Each of these orders one family of clips, with their names and their places in the mix.
 
 namespace Content {
 
-void OrderAmbience(Studio& studio, Sounds& sounds);
-void OrderFrights(Studio& studio, Sounds& sounds);
-void OrderChores(Studio& studio, Sounds& sounds);
-void OrderAppliances(Studio& studio, Sounds& sounds);
-void OrderDoors(Studio& studio, Sounds& sounds);
-void OrderFootsteps(Studio& studio, Sounds& sounds);
-void OrderRecorder(Studio& studio, Sounds& sounds);
-void OrderMenu(Studio& studio, MenuSounds& sounds);
+void OrderAmbience(Recording& recording, Sounds& sounds);
+void OrderFrights(Recording& recording, Sounds& sounds);
+void OrderChores(Recording& recording, Sounds& sounds);
+void OrderAppliances(Recording& recording, Sounds& sounds);
+void OrderDoors(Recording& recording, Sounds& sounds);
+void OrderFootsteps(Recording& recording, Sounds& sounds);
+void OrderTitles(Recording& recording, Sounds& sounds);
+void OrderMenu(Recording& recording, MenuSounds& sounds);
 
 } // namespace Content

@@ -5,19 +5,19 @@
 namespace Content {
 
 Sounds::Sounds() {
-    Studio studio;
+    Recording recording;
     // The longest first, so that no core is left with one at the end.
     for (const auto order :
-         {OrderAmbience, OrderFrights, OrderChores, OrderAppliances, OrderRecorder, OrderDoors, OrderFootsteps}) {
-        order(studio, *this);
+         {OrderAmbience, OrderFrights, OrderChores, OrderAppliances, OrderTitles, OrderDoors, OrderFootsteps}) {
+        order(recording, *this);
     }
-    all = studio.Record();
+    all = recording.Make();
 }
 
 MenuSounds::MenuSounds() {
-    Studio studio;
-    OrderMenu(studio, *this);
-    all = studio.Record();
+    Recording recording;
+    OrderMenu(recording, *this);
+    all = recording.Make();
 }
 
 } // namespace Content

@@ -144,7 +144,7 @@ struct Sounds {
     std::vector<ClipPtr> all;
 };
 
-/// The few sounds of the boot screen and the menu. Hold it through `Shared<MenuSounds>()`.
+/// The few sounds of the boot screen, the menu and the advert. Hold it through `Shared<MenuSounds>()`.
 struct MenuSounds {
     MenuSounds();
 
@@ -152,6 +152,7 @@ struct MenuSounds {
     ClipPtr tapeIn;
     ClipPtr themeLoop;
     ClipPtr click;
+    ClipPtr advert;
 
     /// Every clip above.
     std::vector<ClipPtr> all;

@@ -53,6 +53,9 @@ public:
     StreetPlaces places;
 
     void Put(Model model, const Transform& pose = {}, float viewDistance = 0) {
+        for (const Noisemaker& noisemaker : model.noisemakers) {
+            places.noisemakers.push_back(noisemaker.Placed(pose));
+        }
         things.push_back({std::move(model), pose, viewDistance});
     }
     void Raise(Model structure, const Transform& pose) { things.push_back({std::move(structure), pose, 0, true}); }

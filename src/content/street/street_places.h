@@ -1,5 +1,6 @@
 #pragma once
 
+#include "content/street/kit/noisemaker.h"
 #include "engine/core/bounds.h"
 
 #include <string>
@@ -60,6 +61,7 @@ struct StreetPlaces {
     /// For a pair of eyes each, looking along +Z: in trees, in windows and in the sky. At a scale of 1 the pair is
     /// about 0.3 across.
     std::vector<Transform> eyes;
+    std::vector<Noisemaker> noisemakers;
     /// Every room, and every part of the street and the gardens.
     std::vector<Place> named;
 

@@ -13,6 +13,7 @@ struct Chapter {
 
 void StageBoot(Studio& studio);
 void StageMenu(Studio& studio);
+void StageAdvert(Studio& studio);
 void StageLight(Studio& studio);
 void StageNight(Studio& studio);
 void StageStreet(Studio& studio);
@@ -25,6 +26,7 @@ void StageIntro(Studio& studio);
 inline constexpr auto Chapters = std::to_array<Chapter>({
     {"boot", StageBoot},
     {"menu", StageMenu},
+    {"advert", StageAdvert},
     {"light", StageLight},
     {"night", StageNight},
     {"street", StageStreet},

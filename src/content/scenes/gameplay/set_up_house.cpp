@@ -74,6 +74,25 @@ void AddGarageSecrets(const Stage& stage) {
     stage.props.trapdoor.object->Add<TrapdoorInteractable>().notificationSystem = stage.notifications;
 }
 
+const ClipPtr& SoundOf(const Noisemaker& noisemaker, const Sounds::Fixtures& sounds) {
+    switch (noisemaker.kind) {
+    case Noisemaker::Kind::Clock:
+        break;
+    case Noisemaker::Kind::Fridge:
+        return sounds.fridgeLoop;
+    case Noisemaker::Kind::Lamp:
+        return sounds.lampLoop;
+    }
+    return sounds.clockLoop;
+}
+
+void AddNoisemakers(const Stage& stage) {
+    for (const Noisemaker& noisemaker : stage.props.places.noisemakers) {
+        const ClipPtr& clip = SoundOf(noisemaker, stage.sounds.fixtures);
+        AddLoop(stage.scene.Create(clip->name, {noisemaker.position}), clip);
+    }
+}
+
 void AddAmbience(const Stage& stage) {
     auto& ambience = stage.AddManager<GlobalAmbienceManager>("Ambience");
     ambience.ambienceCreator = ambience.Object().Add<AmbiencePlayer>();
@@ -93,6 +112,7 @@ void SetUpHouse(const Stage& stage) {
     AddAnimatedDoors(stage);
     AddTweenedDoors(stage);
     AddGarageSecrets(stage);
+    AddNoisemakers(stage);
     AddAmbience(stage);
 }
 

@@ -147,6 +147,7 @@ Model Fridge(const Finish& enamel) {
     Model fridge;
     fridge.Add(enamel.Shaded(0.92f), Box({0.71f, 1.72f, 0.57f}).At(0, 0, 0.315f));
     fridge.Add(enamel, door(1.1f).At(0, 0.11f, 0) + door(0.49f).At(0, 1.23f, 0));
+    fridge.noisemakers = {{Noisemaker::Kind::Fridge, {0, 0.9f, 0.3f}}};
     fridge.Block(Blocks::BodiesAndLight);
     fridge.Add(Surface::Dials, Showing(Dial::Grille, Panel({0.66f, 0.09f})).At(0, 0.01f, 0.6f + Skim));
     fridge.Add(Metal::Chrome, handle.At(0, 1, 0) + handle.At(0, 1.42f, 0));

@@ -74,6 +74,9 @@ Model StripLight(Power power) {
     const Lamp light{.position = {0, -0.4f, 0}, .color = {0.75f, 0.95f, 0.85f, 1}, .intensity = 1.4f};
     const Shape tubes = Tube({{-0.57f, -0.07f, 0.04f}, {0.57f, -0.07f, 0.04f}}, 0.018f, 4).Ringed(2);
     Model lamp = Luminous(Finish(Surface::Plastic, 0xd0ffe8, 4), tubes, light, power);
+    if (power == Power::On) {
+        lamp.noisemakers = {{Noisemaker::Kind::Lamp, light.position}};
+    }
     return lamp.Add(Metal::Galvanised, Box({1.2f, 0.045f, 0.17f}).At(0, -0.045f, 0) +
                                            Box({0.03f, 0.05f, 0.15f}).At(0.585f, -0.095f, 0).Paired());
 }

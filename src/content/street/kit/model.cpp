@@ -46,6 +46,9 @@ Model& Model::Add(const Model& other, const Transform& pose) {
         lamp.direction = pose.Direction(lamp.direction);
         lamps.push_back(lamp);
     }
+    for (const Noisemaker& noisemaker : other.noisemakers) {
+        noisemakers.push_back(noisemaker.Placed(pose));
+    }
     return *this;
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "content/materials/finishes.h"
+#include "content/street/kit/noisemaker.h"
 #include "content/street/kit/shape.h"
 #include "engine/graphics/scenery.h"
 
@@ -47,6 +48,7 @@ struct Model {
     std::vector<Piece> pieces;
     std::vector<Solid> solids;
     std::vector<Lamp> lamps;
+    std::vector<Noisemaker> noisemakers;
 
     Model& Add(const Finish& finish, const Shape& shape);
     /// Also makes the shape's extent solid, with the footing of its finish.

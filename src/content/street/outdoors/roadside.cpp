@@ -31,6 +31,9 @@ Model StreetLamp(Power power) {
              Lathe({{0.17f, -0.2f}, {0.15f, 0.6f}, {0.09f, 0.75f}, {0.06f, 5.6f}}, 6) +
                  Tube({{0, 5.5f, 0}, {0, 6.05f, 0.12f}, {0, 6.4f, 0.6f}, {0, 6.5f, 1.4f}}, 0.055f, 5, 0.04f) +
                  Tapered({0.34f, 0.78f}, {0.16f, 0.55f}, 0.15f).At(Head - Axis::Forward * 0.06f));
+    if (power == Power::On) {
+        lamp.noisemakers = {{Noisemaker::Kind::Lamp, {0, 2.5f, 0}}};
+    }
     return lamp.Block(Post(0.12f, 5), Blocks::Bodies, Footing::Concrete);
 }
 

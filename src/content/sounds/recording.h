@@ -7,11 +7,11 @@ namespace Content {
 /// Makes a sound from its dice, at any level. Each call gives another take.
 using Recipe = std::function<Signal(Random&)>;
 
-/// Takes orders for clips, and then records them all at once, on every core.
+/// Takes orders for clips, and then makes them all at once, on every core.
 ///
 /// `decibels` is a clip's place in the mix, as `Signal::Loudness` measures it: a quiet room lies near -40, a door near
-/// -22, a chase near -14 and the jumpscare alone above -10. Each `clip` has to stay where it is until `Record` is done.
-class Studio {
+/// -22, a chase near -14 and the jumpscare alone above -10. Each `clip` has to stay where it is until `Make` is done.
+class Recording {
 public:
     void OneShot(ClipPtr& clip, std::string name, float decibels, Recipe recipe);
     void Takes(std::vector<ClipPtr>& clips, int count, const std::string& name, float decibels, const Recipe& recipe);
@@ -21,7 +21,7 @@ public:
     void WideLoop(ClipPtr& clip, const std::string& name, float decibels, Recipe recipe);
 
     /// Fills the ordered clips, the same in every run, and lists them.
-    std::vector<ClipPtr> Record() const;
+    std::vector<ClipPtr> Make() const;
 
 private:
     enum class Form : std::uint8_t { OneShot, Loop, WideLoop };

@@ -1,4 +1,4 @@
-#include "content/sounds/studio.h"
+#include "content/sounds/recording.h"
 
 #include "engine/core/job.h"
 
@@ -25,27 +25,27 @@ std::uint64_t SeedOf(std::string_view name) {
 
 } // namespace
 
-void Studio::OneShot(ClipPtr& clip, std::string name, float decibels, Recipe recipe) {
+void Recording::OneShot(ClipPtr& clip, std::string name, float decibels, Recipe recipe) {
     orders.push_back({&clip, Form::OneShot, std::move(name), decibels, std::move(recipe)});
 }
 
-void Studio::Takes(std::vector<ClipPtr>& clips, int count, const std::string& name, float decibels,
-                   const Recipe& recipe) {
+void Recording::Takes(std::vector<ClipPtr>& clips, int count, const std::string& name, float decibels,
+                      const Recipe& recipe) {
     clips.resize(count);
     for (int take = 0; take < count; ++take) {
         OneShot(clips[take], fmt::format("{} {}", name, take + 1), decibels, recipe);
     }
 }
 
-void Studio::Loop(ClipPtr& clip, const std::string& name, float decibels, Recipe recipe) {
+void Recording::Loop(ClipPtr& clip, const std::string& name, float decibels, Recipe recipe) {
     orders.push_back({&clip, Form::Loop, name + " loop", decibels, std::move(recipe)});
 }
 
-void Studio::WideLoop(ClipPtr& clip, const std::string& name, float decibels, Recipe recipe) {
+void Recording::WideLoop(ClipPtr& clip, const std::string& name, float decibels, Recipe recipe) {
     orders.push_back({&clip, Form::WideLoop, name + " loop", decibels, std::move(recipe)});
 }
 
-std::vector<ClipPtr> Studio::Record() const {
+std::vector<ClipPtr> Recording::Make() const {
     std::vector<ClipPtr> clips(orders.size());
     ParallelFor(orders.size(), [&](std::size_t index) {
         const Order& order = orders[index];
@@ -58,7 +58,7 @@ std::vector<ClipPtr> Studio::Record() const {
     return clips;
 }
 
-std::vector<Signal> Studio::Perform(const Order& order) {
+std::vector<Signal> Recording::Perform(const Order& order) {
     Random dice(SeedOf(order.name));
     std::vector<Signal> channels;
     channels.push_back(order.recipe(dice));

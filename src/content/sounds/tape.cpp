@@ -87,18 +87,26 @@ Signal Popup(Random& dice) {
     return sound.LowPass(3000).Reverb(Spaces::Room);
 }
 
-} // namespace
-
-void OrderRecorder(Studio& studio, Sounds& sounds) {
-    studio.OneShot(sounds.night.start, "Night starts", -18, NightStart);
-    studio.OneShot(sounds.night.turnOn, "Set turns on", -23, TurnOn);
-    studio.OneShot(sounds.night.popup, "Popup", -28, Popup);
+/// Quillmere's bell, across the water.
+Signal DrownedBell(Random& dice) {
+    const Signal toll = Bell(Note(-5), 3.5f).Add(Bell(Note(-2), 2.5f), 0, 0.5f).Add(Bell(Note(-17), 3.5f), 0, 0.6f);
+    Signal sound = Signal(toll).Add(toll, 2.1f, 0.8f).LowPass(2000).Level(0);
+    return sound.Layer(Bubbles(dice, 4.5f, 14, 200, 700), -15).Reverb(Spaces::Street);
 }
 
-void OrderMenu(Studio& studio, MenuSounds& sounds) {
-    studio.WideLoop(sounds.themeLoop, "Theme", -22, Theme);
-    studio.OneShot(sounds.tapeIn, "Tape goes in", -23, TapeIn);
-    studio.OneShot(sounds.click, "Click", -27, KeyClick);
+} // namespace
+
+void OrderTitles(Recording& recording, Sounds& sounds) {
+    recording.OneShot(sounds.night.start, "Night starts", -18, NightStart);
+    recording.OneShot(sounds.night.turnOn, "Set turns on", -23, TurnOn);
+    recording.OneShot(sounds.night.popup, "Popup", -28, Popup);
+}
+
+void OrderMenu(Recording& recording, MenuSounds& sounds) {
+    recording.WideLoop(sounds.themeLoop, "Theme", -22, Theme);
+    recording.OneShot(sounds.tapeIn, "Tape goes in", -23, TapeIn);
+    recording.OneShot(sounds.advert, "Drowned bell", -21, DrownedBell);
+    recording.OneShot(sounds.click, "Click", -27, KeyClick);
 }
 
 } // namespace Content

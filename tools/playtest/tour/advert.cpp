@@ -1,0 +1,15 @@
+#include "game/telemetry/ads_system.h"
+#include "game/telemetry/crash_logger.h"
+#include "playtest/tour/chapters.h"
+
+void StageAdvert(Studio& studio) {
+    studio.Launch();
+    studio.Run(0.5s);
+    studio.Find<AdsSystem>().OnShow_Reward({}, "tour");
+    studio.Run(2s);
+    studio.SnapAllShapes("quillmere");
+
+    studio.Run(3.5s);
+    studio.Find<Hollenby::CrashLogger>().showDebugUI = true;
+    studio.Snap("error-box");
+}
