@@ -117,15 +117,62 @@ Signal Dread(Random& dice) {
     return sound;
 }
 
+/// Too slow, and with a chest too long to be a man's.
+Signal Breathing(Random& dice) {
+    constexpr float breath = 3.9f;
+    Signal sound;
+    for (const float time : {0.0f, breath}) {
+        sound.Layer(BreathIn(dice, 1.3f), -5, time).Layer(BreathOut(dice, 1.9f), 0, time + 1.45f);
+        const Signal croak = Pulses(dice, 1.6f, {{0, 44}, {1.6f, 13}}, 0.12f);
+        sound.Layer(Mouthed(croak, {480, 820, 1900}, {330, 640, 1700}).Swell(0.3f), -3, time + 1.7f);
+    }
+    return sound.LowPass(3200).Wrap(2 * breath);
+}
+
+Signal Scramble(Random& dice) {
+    Signal sound = Rustle(dice, 0.6f, 1400, 9000).Level(-2).Layer(Swish(dice, 0.35f, 900, 400), -2);
+    sound.Layer(Strike(dice, Stuffs::Plywood, Blow::Padded), 0, 0.25f);
+    return sound.Layer(BreathIn(dice, 0.35f), -2, 0.4f);
+}
+
+/// He tries to breathe quietly, and it shakes.
+Signal Waiting(Random& dice) {
+    constexpr float pulse = 0.55f;
+    constexpr float breath = 5 * pulse;
+    Signal sound = Heartbeat().Wrap(pulse).Repeat(2 * breath).Level(0);
+    for (const float time : {0.0f, breath}) {
+        sound.Layer(BreathIn(dice, 0.8f).Tremolo(7, 0.6f), -6, time + 0.7f);
+        sound.Layer(Mouthed(Noise(dice, 1), Vowels::Eh, Vowels::Oo).Tremolo(6, 0.6f).Swell(0.3f), -7, time + 1.7f);
+    }
+    return sound.Wrap(2 * breath);
+}
+
+/// All those eyes have mouths as well.
+Signal Congregation(Random& dice) {
+    constexpr float seconds = 11;
+    Signal choir;
+    float entry = 0;
+    for (const float note : {-24.0f, -18.0f, -11.0f}) {
+        choir.Layer(Mouthed(Strings(dice, 8, Note(note), 2, 0.7f), Vowels::Oo, Vowels::Oh).Swell(), 0, entry);
+        entry += seconds / 3;
+    }
+    const Signal whisper = Whisper(dice, 2).Swell();
+    return choir.Layer(whisper, -7, dice.Range(0.0f, seconds)).Reverb(Spaces::Void).Wrap(seconds);
+}
+
 } // namespace
 
 void OrderFrights(Recording& recording, Sounds& sounds) {
+    recording.WideLoop(sounds.night.evilLoop, "Evil night", -32, Congregation);
     recording.Loop(sounds.stalker.chaseLoop, "Chase", -13, Chase);
     recording.OneShot(sounds.stalker.dread, "Dread", -24, Dread);
     recording.OneShot(sounds.stalker.jumpscare, "Jumpscare", -7, Jumpscare);
     recording.OneShot(sounds.stalker.chaseStart, "Chase starts", -13, ChaseStart);
     recording.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);
     recording.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);
+    recording.Loop(sounds.stalker.breathingLoop, "Breathing", -22, Breathing);
+    recording.OneShot(sounds.hiding.scramble, "Scramble", -24, Scramble);
+    recording.Loop(sounds.hiding.waitingLoop, "Waiting", -25, Waiting);
 }
 
 } // namespace Content

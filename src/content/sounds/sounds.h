@@ -51,9 +51,13 @@ struct Sounds {
         ClipPtr turnOn;
         ClipPtr start;
         ClipPtr popup;
+        /// Lies over an evil night, indoors and out.
+        ClipPtr evilLoop;
     } night;
 
     struct Stalker {
+        /// What gives him away, when he stands near and unseen.
+        ClipPtr breathingLoop;
         ClipPtr chaseStart;
         ClipPtr chaseLoop;
         /// The death panel comes when it ends.
@@ -63,6 +67,12 @@ struct Sounds {
         /// Twenty seconds of something coming nearer.
         ClipPtr dread;
     } stalker;
+
+    struct Hiding {
+        ClipPtr scramble;
+        /// The player's own heart and breath.
+        ClipPtr waitingLoop;
+    } hiding;
 
     struct Neighbours {
         std::vector<ClipPtr> knocks;

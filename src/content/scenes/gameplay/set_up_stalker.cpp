@@ -70,6 +70,7 @@ StalkerAI& AddStalker(const Stage& stage) {
     object.layer = Layer::Stalker;
     const StalkerBody body = stage.characters.AddStalker(object);
     AddTouch(object);
+    AddLoop(object.AddChild("Breath"), stage.sounds.stalker.breathingLoop, {.near = 2.5f, .far = 15});
 
     auto& stalker = object.Add<StalkerAI>();
     stalker.gameManager = stage.gameManager;
@@ -95,7 +96,8 @@ HideObject& FitHidingSpot(const HidingSpot& place, const Sounds& sounds) {
     spot.hideCamera->isMain = false;
     spot.hideCamera->nearClip = 0.03f;
     spot.hideCamera->fieldOfView = 68;
-    AddBurst(*place.eye, sounds.doors.cupboard.close, Heard::InTheRoom);
+    AddBurst(*place.eye, sounds.hiding.scramble);
+    AddLoop(*place.eye, sounds.hiding.waitingLoop);
     return spot;
 }
 
@@ -120,6 +122,7 @@ GameObject& AddEvilEyes(const Stage& stage) {
     blinks.minBlinkDelay = 2.5f;
     blinks.maxBlinkDelay = 8;
     blinks.Object().SetActive(false);
+    AddLoop(blinks.Object(), stage.sounds.night.evilLoop).spatialBlend = 0;
     for (const Transform& place : stage.props.places.eyes) {
         blinks.eyeAnimators.emplace_back(stage.characters.AddEyes(blinks.Object().AddChild("Watcher", place)));
     }
