@@ -57,7 +57,7 @@ bool Bot::AnswerPanels() {
     if (cast.death->IsPlayerDead()) {
         thumbs.Tap((isIdle || dice.Chance(0.5f) ? cast.death->reviveButton : cast.death->tryAgainButton)->Object());
     } else if (!thumbs.Tap("Resume") && !thumbs.Tap("Give up")) {
-        thumbs.Tap("Dialogue");
+        thumbs.Tap("Continue");
     }
     return true;
 }
