@@ -25,6 +25,19 @@ float LengthOf(const NavPath& path) {
     return length;
 }
 
+/// Last corner first. The mesh lets a path pass closer to a post than the player's body can, so each turn swings wide.
+std::vector<Vec3> CornersToWalk(const NavPath& path) {
+    constexpr float berth = 0.22f;
+    std::vector<Vec3> corners = path.corners;
+    for (std::size_t i = 1; i + 1 < corners.size(); ++i) {
+        const Vec3 in = Normalized(Flat(path.corners[i] - path.corners[i - 1]));
+        const Vec3 out = Normalized(Flat(path.corners[i + 1] - path.corners[i]));
+        corners[i] += Normalized(in - out) * berth;
+    }
+    std::ranges::reverse(corners);
+    return corners;
+}
+
 Vec3 RandomPointIn(const Bounds& bounds, Random& dice) {
     return bounds.Centre() + 0.35f * bounds.Size() * Vec3{dice.Signed(), dice.Signed(), dice.Signed()};
 }
@@ -80,7 +93,7 @@ void Walker::MakePlan(const GameObject& thing) {
         found += path.status == PathStatus::Complete ? 1 : 0;
         if (path.status == PathStatus::Complete && LengthOf(path) < shortest) {
             shortest = LengthOf(path);
-            plan.corners.assign(path.corners.rbegin(), path.corners.rend());
+            plan.corners = CornersToWalk(path);
             plan.aim = aim - thing.Position();
         }
     }
@@ -93,8 +106,7 @@ bool Walker::IsInReach(const GameObject& thing, const Vec3& eye, const Vec3& aim
 }
 
 void Walker::FollowPath() {
-    // The mesh lets a path pass a corner closer than the player's body can.
-    constexpr float nearEnough = 0.3f;
+    constexpr float nearEnough = 0.25f;
     constexpr float longStretch = 5;
 
     const Vec3 toCorner = Flat(plan.corners.back() - cast.Feet());
