@@ -95,6 +95,9 @@ TEST_F(TheStreet, EveryPlaceCanBeWalkedToAndBackFrom) {
         EXPECT_TRUE(WalksTo(place.position)) << place.name;
         EXPECT_TRUE(WalksTo(places.spawn.position)) << "back from " << place.name;
     }
+    const Vec3 poolFloor = Flat(props.pool.clean->Position()) + Axis::Down * PoolSize.y;
+    EXPECT_TRUE(WalksTo(poolFloor));
+    EXPECT_TRUE(WalksTo(places.spawn.position)) << "out of the pool";
     for (const Vec3& trash : places.trash) {
         EXPECT_TRUE(WalksTo(trash)) << "trash";
     }

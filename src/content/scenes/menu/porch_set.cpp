@@ -25,7 +25,8 @@ Vec3 RaiseHouse(Site& site) {
     House house(site, {}, Weatherboard);
     const Room downstairs = house.AddClosedPart(HousePlan, 0);
     const Room upstairs = house.AddClosedPart(HousePlan, 1);
-    const Entrance entrance = house.AddEntrance(downstairs, -middle, Painted::Red, {3.6f, 2}, &StreetProps::leaves);
+    const Entrance entrance = house.AddEntrance(
+        downstairs, {.along = -middle, .number = 6, .paint = Painted::Red, .porch = {3.6f, 2}}, &StreetProps::leaves);
 
     downstairs.Window(Wall::South, 3.6f - middle, DarkWindow);
     downstairs.Window(Wall::South, 6.4f - middle, DarkWindow);

@@ -29,19 +29,19 @@ void House::AddRoof(const RoofPlan& roof) {
     }
 }
 
-Entrance House::AddEntrance(const Room& hall, float along, const Finish& paint, const Vec2& porch,
-                            Leaves StreetProps::*slot) {
+Entrance House::AddEntrance(const Room& hall, const EntrancePlan& entrance, Leaves StreetProps::*slot) {
 
-    const Transform door = hall.Doorway(Wall::South, along);
-    site.Put(FrontDoor(paint, Room::HingeAt(Wall::South, along)), door, slot);
+    const Transform door = hall.ShutDoorway(Wall::South, entrance.along);
+    site.Put(FrontDoor(entrance.paint, Room::HingeAt(Wall::South, entrance.along)), door, slot);
 
-    const Transform ground = hall.Outside(Wall::South, along);
-    site.Put(Porch(porch, plan.facade), ground);
+    const Transform ground = hall.Outside(Wall::South, entrance.along);
+    site.Put(Porch(entrance.porch, plan.facade), ground);
     site.Put(Mat(Fabric::Tweed), On(ground, FloorLevel(0), 0, 0.45f));
 
     const Model lantern = PorchLantern();
     const Transform bracket = On(ground, FloorLevel(0), -0.85f);
     site.Put(lantern, bracket, SeenFromAnywhere);
+    site.Put(HouseNumber(entrance.number), bracket, SeenNearby);
     return {door, bracket.Point(lantern.Extent().Centre())};
 }
 
@@ -69,8 +69,8 @@ void House::Raise() {
     site.Put(Cladding(plan), pose);
     for (const RoomPlan& room : plan.rooms) {
         if (room.decor) {
-            site.Put(Lining(plan, room), pose, SeenAcrossTheRoad);
-            site.Put(Mouldings(plan, room), pose, SeenCloseUp);
+            site.Put(Lining(plan, room, *room.decor), pose, SeenAcrossTheRoad);
+            site.Put(Mouldings(plan, room, *room.decor), pose, SeenCloseUp);
             AddAir(room);
         }
     }

@@ -5,6 +5,15 @@
 
 namespace Content {
 
+struct EntrancePlan {
+    /// Where the door is in the south wall of the hall.
+    float along = 0;
+    int number = 0;
+    Finish paint;
+    /// Width by depth.
+    Vec2 porch{3.2f, 2};
+};
+
 struct Entrance {
     /// On the threshold, facing indoors.
     Transform door;
@@ -22,8 +31,7 @@ public:
     Room AddClosedPart(const Area& area, int storey);
     void AddRoof(const RoofPlan& roof);
     /// A front door in the south wall of `hall`, with a porch and its light.
-    Entrance AddEntrance(const Room& hall, float along, const Finish& paint, const Vec2& porch,
-                         Leaves StreetProps::*slot);
+    Entrance AddEntrance(const Room& hall, const EntrancePlan& entrance, Leaves StreetProps::*slot);
     /// A door that stays shut in the south wall of `garage`.
     void AddGarageDoor(const Room& garage, float width, const Finish& paint);
 

@@ -49,6 +49,27 @@ Model Porch(const Vec2& size, const Facade& facade) {
     return porch.Add(GabledRoof(cover, pitch, facade.walls, facade), {0, Deck + Headroom, cover.x / 2}, 90);
 }
 
+Model HouseNumber(int number) {
+    // The strokes of a figure of eight: clockwise from the top, and then the middle one.
+    constexpr std::array<Vec2, 7> Strokes{{{0, 2}, {1, 1}, {1, -1}, {0, -2}, {-1, -1}, {-1, 1}, {0, 0}}};
+    constexpr std::array<std::string_view, 10> Figures{"012345", "12",     "01346", "01236",   "1256",
+                                                       "02356",  "023456", "012",   "0123456", "012356"};
+    constexpr Vec3 Middle{0, 1.55f, 0.02f};
+    constexpr float Unit = 0.04f;
+    constexpr float Weight = 0.024f;
+
+    Model plate;
+    plate.Add(Painted::Black, Box(Bounds::Around(Middle, {0.19f, 0.27f, 0.02f})));
+    for (const char index : Figures.at(number)) {
+        const Vec2 stroke = Strokes.at(index - '0');
+        const Vec2 size = Weight + 2 * Unit * (stroke.x == 0 ? Vec2(1, 0) : Vec2(0, 1));
+        // Whoever reads it has -X on the right.
+        const Vec3 place = Middle + Vec3(-stroke.x * Unit, stroke.y * Unit - size.y / 2, 0.015f);
+        plate.Add(Finish(Surface::Paint, 0xf0d080), Panel(size).At(place));
+    }
+    return plate;
+}
+
 Model Apron(float width) {
     constexpr float Length = 1.5f;
     const Finish concrete(Surface::Concrete);

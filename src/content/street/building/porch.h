@@ -15,4 +15,7 @@ Model Stoop(const Vec2& size, const Finish& finish);
 /// A concrete slope from the ground up to a garage's floor.
 Model Apron(float width);
 
+/// A gilt figure from 0 to 9 on a dark plate, at eye level above the origin.
+Model HouseNumber(int number);
+
 } // namespace Content

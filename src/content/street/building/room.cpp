@@ -47,6 +47,11 @@ Transform Room::Doorway(Wall wall, float along, const Vec2& size) const {
     return pose;
 }
 
+Transform Room::ShutDoorway(Wall wall, float along) const {
+    const Vec3 size{DoorSize, HalfWall};
+    return Put(Model().Block(Bounds::Around({0, size.y / 2, 0}, size), Blocks::Light), Doorway(wall, along));
+}
+
 Hinge Room::HingeAt(Wall wall, float along) {
     const bool countsRightwards = wall == Wall::South || wall == Wall::East;
     return (along > 0) == countsRightwards ? Hinge::Right : Hinge::Left;

@@ -42,11 +42,13 @@ public:
 
     /// Cuts and frames an opening. The pose is that of a door in it that opens into this room.
     Transform Doorway(Wall wall, float along, const Vec2& size = DoorSize) const;
+    /// The same for a door without glass. It is mostly shut, so the lamps on one side do not light the other.
+    Transform ShutDoorway(Wall wall, float along) const;
     /// A doorway with a door that opens into this room, towards the nearer corner.
     template <class Slot = Leaves>
     void Door(Wall wall, float along, Slot StreetProps::*slot = &StreetProps::leaves,
               const Finish& finish = Painted::White) const {
-        site.Put(RoomDoor(finish, HingeAt(wall, along)), Doorway(wall, along), slot);
+        site.Put(RoomDoor(finish, HingeAt(wall, along)), ShutDoorway(wall, along), slot);
     }
     /// The side of an opening that is nearer to a corner.
     static Hinge HingeAt(Wall wall, float along);

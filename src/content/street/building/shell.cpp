@@ -118,6 +118,12 @@ float Overrun(const FloorPlan& plan, const Run& run, float beyondEnd) {
     return plan.HasRoomAt(OnPlan(probe), run.storey) ? -HalfWall : HalfWall;
 }
 
+Shape Downpipe(const Run& run, float along) {
+    constexpr float Radius = 0.045f;
+    const Vec3 foot = run.line.Point({along, run.storey == 0 ? 0 : run.area.min.y});
+    return Tube({foot, {foot.x, run.area.max.y, foot.z}}, Radius, 4).At(-Inwards(run.wall) * (HalfWall + Radius));
+}
+
 void CladWall(Model& cladding, const FloorPlan& plan, const Run& run) {
     constexpr float CornerBoard = 0.12f;
     constexpr float Proud = 0.02f;
@@ -135,6 +141,9 @@ void CladWall(Model& cladding, const FloorPlan& plan, const Run& run) {
             side.Covering({{start - Proud, bottom}, {start + CornerBoard, top}}).At(-Inwards(run.wall) * Proud));
         cladding.Add(plan.facade.trim,
                      side.Covering({{end - CornerBoard, bottom}, {end + Proud, top}}).At(-Inwards(run.wall) * Proud));
+    }
+    if (run.line.axis == 1 && start < run.area.min.x) {
+        cladding.Add(Metal::Galvanised, Downpipe(run, start + 2 * CornerBoard));
     }
     if (run.storey == 0) {
         cladding.Add(Plinth, side.Covering({{start, 0}, {end, bottom}}));
@@ -161,8 +170,7 @@ void BlockSlab(Model& carcass, const Area& area, std::span<const Area> holes, in
 
 } // namespace
 
-Model Lining(const FloorPlan& plan, const RoomPlan& room) {
-    const Decor& decor = room.decor.value();
+Model Lining(const FloorPlan& plan, const RoomPlan& room, const Decor& decor) {
     Model lining;
     for (const Wall wall : AllWalls) {
         const Run run = RunOf(room, wall);
@@ -182,8 +190,7 @@ Model Lining(const FloorPlan& plan, const RoomPlan& room) {
     return lining;
 }
 
-Model Mouldings(const FloorPlan& plan, const RoomPlan& room) {
-    const Decor& decor = room.decor.value();
+Model Mouldings(const FloorPlan& plan, const RoomPlan& room, const Decor& decor) {
     Shape boards;
     for (const Wall wall : AllWalls) {
         const Run run = RunOf(room, wall);

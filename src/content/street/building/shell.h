@@ -4,10 +4,10 @@
 
 namespace Content {
 
-/// What is seen of a room from within: its walls, floor and ceiling. The room must have a decor.
-Model Lining(const FloorPlan& plan, const RoomPlan& room);
+/// What is seen of a room from within: its walls, floor and ceiling.
+Model Lining(const FloorPlan& plan, const RoomPlan& room, const Decor& decor);
 /// Its skirting and its dado rail.
-Model Mouldings(const FloorPlan& plan, const RoomPlan& room);
+Model Mouldings(const FloorPlan& plan, const RoomPlan& room, const Decor& decor);
 
 /// What is seen of the walls from outside.
 Model Cladding(const FloorPlan& plan);

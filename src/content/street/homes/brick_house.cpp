@@ -1,6 +1,6 @@
 #include "content/street/homes/neighbour.h"
 
-// A man who has kept every newspaper since it began, and watches the street from his study.
+// The letting agent's. His study wall has a cutting for everyone whom he has found a place for.
 
 namespace Content {
 namespace {
@@ -72,6 +72,8 @@ void LayOutGarden(const Plot& plot) {
     plot.PlantWatchingTree(BareTree, 13, -4);
     plot.PlantWatchingTree(LeafyTree, 5, 17);
     plot.Put(Woodpile(), 3, 8.9f);
+    plot.Put(GardenBench(), 9, 14, 180);
+    plot.Strew(Bush, {{-3, 15}, {15, 22}}, 7);
     plot.Strew(Weeds, {{-3, -8}, {5, -1}}, 25);
 }
 
@@ -82,7 +84,8 @@ void LayOutBrickHouse(Site& site, const Transform& at) {
     constexpr Area Footprint{{0, 0}, {12.4f, 8.4f}};
     House house(site, at, {.walls = {Surface::Brick}, .shutters = Finish(Surface::Siding, 0x2c2c2e)});
     const Room hall = house.AddRoom({{4.6f, 0}, {7.6f, 8.4f}}, {{Surface::DamaskPaper, 0x98a488}, Boards});
-    Household& household = MoveIn(site, house, hall, "brick house", 0, Painted::Black, {2.8f, 1.9f});
+    Household& household =
+        MoveIn(site, house, hall, "brick house", {.number = 3, .paint = Painted::Black, .porch = {2.8f, 1.9f}});
     FurnishHall(hall);
     FurnishStudy(house.AddRoom({{0, 0}, {4.6f, 8.4f}}, {{Surface::Panelling}, Boards, {}, Wood::Walnut}), household);
     FurnishLounge(house.AddRoom({{7.6f, 0}, {12.4f, 4.2f}}, {{Surface::DiamondPaper, 0xb8a888}, Boards}), household);

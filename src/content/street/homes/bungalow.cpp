@@ -1,6 +1,6 @@
 #include "content/street/homes/neighbour.h"
 
-// An old woman's: flowers on every wall, and everything just where it has always been.
+// An old woman's: flowers on every wall, and carton upon carton of spare bulbs.
 
 namespace Content {
 namespace {
@@ -19,6 +19,8 @@ void FurnishParlour(const Room& room, Household& household) {
     const Transform piano = room.Put(Piano(), room.Against(West, 1.3f));
     room.Put(Picture(Subject::Child), On(piano, 0.25f));
     room.Put(PottedPlant(), room.Corner(South, West));
+    room.Put(CartonStack(38), room.Against(North, -1.3f, 0.35f));
+    room.Put(Dimmed(FloorLamp(), 0.3f), room.Corner(South, East));
     household.sitting = PutSeat(room, Wood::Cherry, room.Centre(-1.2f, -1.3f, 70));
     room.Mark("bungalow parlour", room.Centre(2, -1.4f), room.Against(North, -1.2f));
 }
@@ -27,6 +29,7 @@ void FurnishHall(const Room& room) {
     room.Put(Runner(3), room.Centre(-0.3f, 0.3f));
     room.Put(GrandfatherClock(Wood::Cherry), room.Against(East, 1.6f));
     room.Put(Picture(Subject::Mother), room.Against(West, 1.4f));
+    room.Put(CartonStack(37), room.Against(West, 1.2f, 0.35f));
     room.Put(Dimmed(Sconce(), 0.5f), room.Against(West, 2));
 }
 
@@ -63,6 +66,7 @@ void LayOutGarden(const Plot& plot) {
     plot.PlantWatchingTree(LeafyTree, 15, -4.5f);
     plot.PlantWatchingTree(BareTree, 1, 18);
     plot.Put(WashingLine(), 8, 14);
+    plot.Put(Shed().body, 14, 19, 200);
     plot.Put(GardenBench(), 11, 6.2f);
 }
 
@@ -73,7 +77,7 @@ void LayOutBungalow(Site& site, const Transform& at) {
     House house(site, at, {.walls = {Surface::Siding, 0xd8b8b4}, .shutters = Finish(Surface::Siding, 0xe8e4d8)});
     const Room hall =
         house.AddRoom({{5.4f, 0}, {8.4f, 5}}, {{Surface::StripedPaper, 0xd8c0b0}, {Surface::Floorboards}});
-    Household& household = MoveIn(site, house, hall, "bungalow", -0.4f, Painted::Blue, {3.2f, 2});
+    Household& household = MoveIn(site, house, hall, "bungalow", {.along = -0.4f, .number = 4, .paint = Painted::Blue});
     FurnishHall(hall);
     FurnishParlour(house.AddRoom({{0, 0}, {5.4f, 5}}, {{Surface::FloralPaper, 0xe0c8b8}, Carpet}), household);
     FurnishBedroom(house.AddRoom({{8.4f, 0}, {13, 5}}, {{Surface::FloralPaper, 0xb8c4d0}, Carpet}), household);

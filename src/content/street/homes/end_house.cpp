@@ -83,7 +83,8 @@ void LayOutEndHouse(Site& site, const Transform& at) {
                  .trim = Painted::White.Shaded(0.7f),
                  .shutters = Finish(Surface::Siding, 0x48302c)});
     const Room hall = house.AddRoom({{4.6f, 0}, Main.max}, Faded);
-    Household& household = MoveIn(site, house, hall, "end house", 0, Wood::Walnut, {5.6f, 2.2f});
+    Household& household =
+        MoveIn(site, house, hall, "end house", {.number = 9, .paint = Wood::Walnut, .porch = {5.6f, 2.2f}});
     FurnishHall(hall, household);
     FurnishParlour(house.AddRoom({Main.min, {4.6f, 9}}, Faded), household);
     FurnishDiningRoom(house.AddRoom(Wing, Faded));

@@ -2,13 +2,12 @@
 
 namespace Content {
 
-Household& MoveIn(Site& site, House& house, const Room& hall, std::string name, float along, const Finish& paint,
-                  const Vec2& porch) {
-    const Transform door = house.AddEntrance(hall, along, paint, porch, &StreetProps::entrances).door;
+Household& MoveIn(Site& site, House& house, const Room& hall, std::string name, const EntrancePlan& entrance) {
+    const Transform door = house.AddEntrance(hall, entrance, &StreetProps::entrances).door;
 
     const Plot front(site, On(door, -FloorLevel(0)));
-    front.Pave({{-0.65f, -FrontGarden - 0.1f}, {0.65f, -porch.y - 0.3f}}, Surface::Paving);
-    front.Put(PlainMailbox(paint), 1.1f, 0.25f - FrontGarden, 180);
+    front.Pave({{-0.65f, -FrontGarden - 0.1f}, {0.65f, -entrance.porch.y - 0.3f}}, Surface::Paving);
+    front.Put(PlainMailbox(entrance.paint), 1.1f, 0.25f - FrontGarden, 180);
     front.Put(PlainBin(), -1.7f, 1.6f - FrontGarden, 170);
     site.Mark(name, front.At(-2.8f, -FrontGarden - 1.2f), On(door, 1.2f));
 

@@ -13,8 +13,7 @@ namespace Content {
 
 /// Gives a house its front door, porch, path, mailbox and bin, and returns its household with the places at the door
 /// filled in. The door is at or west of the middle of the hall's south wall, with 1.5 of clear floor east of it.
-Household& MoveIn(Site& site, House& house, const Room& hall, std::string name, float along, const Finish& paint,
-                  const Vec2& porch);
+Household& MoveIn(Site& site, House& house, const Room& hall, std::string name, const EntrancePlan& entrance);
 
 /// A sink under a window, a cooker, cupboards and a fridge along 4.4 of a wall.
 void FitKitchen(const Room& room, Wall wall, float along, const Finish& fronts, const Finish& enamel);

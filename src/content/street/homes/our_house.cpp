@@ -64,7 +64,11 @@ void LayOutOurHouse(Site& site, const Transform& at) {
     // No door leads to the room behind this window, yet its light is on.
     house.AddClosedPart({{HallEast, 0}, {Width, HallNorth}}, 1).Window(South, 0, LitWindow);
 
-    site.places.porchLight = house.AddEntrance(hall, -0.6f, Painted::Red, {3.6f, 2}, &StreetProps::leaves).lantern;
+    site.places.porchLight =
+        house
+            .AddEntrance(hall, {.along = -0.6f, .number = 6, .paint = Painted::Red, .porch = {3.6f, 2}},
+                         &StreetProps::leaves)
+            .lantern;
     house.AddGarageDoor(garage, 4.6f, Painted::White);
     site.Put(Stoop({4.6f, 2.2f}, Finish(Surface::Decking)), living.Outside(North, 0.4f));
     site.Put(PorchLantern(), On(living.Outside(North, 2.2f), FloorLevel(0)));

@@ -1,6 +1,6 @@
 #include "content/street/homes/neighbour.h"
 
-// Somebody who has been about to move out for years: half of it is in boxes.
+// The electrician's. He has been about to move out for years: half of it is in boxes.
 
 namespace Content {
 namespace {
@@ -52,6 +52,8 @@ void LayOutGarden(const Plot& plot) {
     plot.Put(TyreStack(), 10.4f, -1);
     plot.Put(Kennel(), 9, -4.4f, 200);
     plot.Put(Barbecue(), 3, 9.5f);
+    plot.Put(Car(CarBody::Saloon, 0x704830), 12, 13.5f, 70);
+    plot.Strew(Weeds, {{8, 10}, {16, 17}}, 30);
     plot.Put(Lounger(), 1.4f, -4.5f, 150);
     plot.Line(BoardFence, {{-3, 0}, {-3, 17}, {9, 17}});
     plot.Line(TallHedge, {{18, -8}, {18, 14}});
@@ -67,7 +69,8 @@ void LayOutRanchHouse(Site& site, const Transform& at) {
                 {.walls = {Surface::Stucco, 0xb8c0a8}, .roof = {Surface::Shingles, 0xe0b098}, .trim = Wood::Walnut});
     const Room den =
         house.AddRoom({{4, 0}, {11, 7.4f}}, {{Surface::Panelling}, {Surface::Carpet, 0xa87840}, {}, Wood::Walnut});
-    Household& household = MoveIn(site, house, den, "ranch house", -1.4f, Wood::Oak, {4.6f, 2.2f});
+    Household& household = MoveIn(site, house, den, "ranch house",
+                                  {.along = -1.4f, .number = 7, .paint = Wood::Oak, .porch = {4.6f, 2.2f}});
     FurnishDen(den, household);
     FurnishKitchen(house.AddRoom({{0, 0}, {4, 7.4f}}, {{Surface::DiamondPaper, 0xd0b070}, {Surface::Linoleum}}),
                    household);

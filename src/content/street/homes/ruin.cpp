@@ -1,3 +1,4 @@
+#include "content/street/building/porch.h"
 #include "content/street/homes/neighbour.h"
 #include "engine/core/random.h"
 
@@ -41,6 +42,7 @@ void LayOutRuin(Site& site, const Transform& at) {
     plot.Put(FallenBeams(), 0, 0);
     plot.Put(Chimney(7), 0.5f, 4, 90);
     plot.Put(DoorFrame(DoorSize, Charred), 4.5f, 0);
+    plot.Put(HouseNumber(8), 5, -0.1f, 180);
     plot.Put(RockingChair(Wood::Walnut), 5, 4.5f, 190);
     plot.Put(Cot(), 3.4f, 7.7f, 180);
     plot.Put(Barricade(3), 2, -4, 172);

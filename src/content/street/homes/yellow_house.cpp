@@ -1,6 +1,6 @@
 #include "content/street/homes/neighbour.h"
 
-// A family's, straight across the road. The table is still laid for a child.
+// A family's, straight across the road. The table in the window is still laid for four.
 
 namespace Content {
 namespace {
@@ -21,13 +21,13 @@ void FurnishLivingRoom(const Room& room, Household& household) {
     room.Window(South, 0, {.size = {2.5f, 1.3f}, .curtains = Fabric::Mustard});
 
     room.Put(Picture(Subject::Family, 5), room.Put(Sofa(Fabric::Navy), room.Against(East, 0.2f)));
-    room.Put(Dimmed(FloorLamp(), 0.5f), room.Corner(South, East));
+    room.Put(FloorLamp(Power::Off), room.Corner(South, East));
     room.Put(DeadTelevision(), room.Against(North, -1.4f));
     room.Put(Bookcase(Wood::Pine, 23), room.Against(North, 2.1f));
-    room.Put(OvalRug(2.8f, 2.4f), room.Centre(0.2f));
-    room.Put(Toys(), room.Centre(0, -0.2f));
-    room.Put(Armchair(Fabric::Navy), room.Against(South, -0.2f));
-    room.Put(CoffeeTable(Wood::Pine), room.Against(East, 0.2f, 1.55f));
+    room.Put(OvalRug(2.8f, 2.4f), room.Centre(0.2f, 0.4f));
+    room.Put(Toys(), room.Centre(0.6f, 0.6f));
+    const Transform table = room.Put(DiningSet(Wood::Pine, Fabric::Linen), room.Against(South, 0.1f, 1));
+    room.Put(Dimmed(PendantLamp(), 0.6f), On(table, CeilingHeight));
     room.Put(Notice(Paper::Drawing), room.Against(West, 1.8f));
     room.Put(Doll(), room.Centre(-0.5f, 0.7f, 250));
     household.lying = Slumped(room, West, -1.5f);
@@ -41,7 +41,8 @@ void FurnishKitchen(const Room& room, Household& household) {
     room.Window(North, 2.7f);
 
     FitKitchen(room, North, -2, Painted::Blue, Glazed::White);
-    room.Put(DiningSet(Wood::Pine, Fabric::Tartan), room.Centre(2.5f, 0.6f, 90));
+    room.Put(IroningBoard(), room.Centre(2.5f, 0.6f, 20));
+    room.Put(CartonStack(36), room.Against(East, -1.3f, 0.4f));
     room.Put(Shut(Sideboard(Wood::Pine)), room.Against(North, 1.05f));
     room.Put(WallClock(), room.Against(North, 1.05f));
     room.Put(Toys(), room.Centre(0.2f, -0.2f));
@@ -59,10 +60,12 @@ void LayOutGarden(const Plot& plot) {
     plot.Put(Car(CarBody::Estate, 0xa89468), 11.8f, -1.5f);
     plot.Line(BoardFence, {{-4, 2}, {-4, 20}, {6, 20}});
     plot.Line(BoardFence, {{8.4f, 20}, {15, 20}, {15, 2}});
-    plot.Put(SwingSet(), 7, -5.5f, 10);
+    plot.Put(SwingSet(), 3, 16.5f, 10);
     plot.Put(Tricycle(), 3.4f, -8, 60);
     plot.PlantWatchingTree(LeafyTree, -2.6f, -5);
     plot.Put(PatioSet(), 5, 13);
+    plot.Put(Shed().body, -1.8f, 17.6f, 180);
+    plot.Put(WashingLine(), 10.5f, 15, 70);
     plot.Plant(Bush, 5.2f, -1);
     plot.Plant(Bush, 8.4f, -1);
 }
@@ -73,7 +76,8 @@ void LayOutYellowHouse(Site& site, const Transform& at) {
     constexpr Area Footprint{{0, 0}, {9, 9.4f}};
     House house(site, at, {.walls = {Surface::Siding, 0xd8c478}, .upperWalls = Finish(Surface::Siding, 0xe4dcc0)});
     const Room hall = house.AddRoom({{0, 0}, {3.4f, 5}}, {{Surface::StripedPaper, 0xd8d0a0}, {Surface::Floorboards}});
-    Household& household = MoveIn(site, house, hall, "yellow house", -0.1f, Painted::Green, {3.2f, 2});
+    Household& household =
+        MoveIn(site, house, hall, "yellow house", {.along = -0.1f, .number = 5, .paint = Painted::Green});
     FurnishHall(hall);
     FurnishLivingRoom(
         house.AddRoom({{3.4f, 0}, {9, 5}}, {{Surface::DiamondPaper, 0xc8c8b0}, {Surface::Carpet, 0x88906c}}),

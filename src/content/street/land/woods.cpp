@@ -1,5 +1,6 @@
 #include "content/street/land/woods.h"
 
+#include "content/street/building/room.h"
 #include "content/street/land/ground.h"
 #include "content/street/land/landscaping.h"
 #include "content/street/land/road.h"
@@ -103,6 +104,9 @@ void LayOutWoods(Site& site) {
     StrewTheFloor(site);
     CloseTheWorld(site);
     HangEyesInTheSky(site);
+    // Nobody knows who lights this one.
+    site.Put(Dimmed(GardenLamp(), 0.45f, 0xc0e8c8), {OnGround({-1.5f, 52.5f}), Euler(4, 0, -6)}, SeenFromAnywhere);
+    site.places.haunts.push_back({OnGround({-2.3f, 52.2f})});
     site.Mark("woods", {OnGround({-3.8f, 46.5f})}, On(Ground(2, 58), 1));
 }
 
