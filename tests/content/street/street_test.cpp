@@ -4,6 +4,7 @@
 #include "engine/navigation/navigation.h"
 #include "engine/physics/character_controller.h"
 #include "engine/physics/physics.h"
+#include "game/player/footstep_asset.h"
 #include "support/scene_test.h"
 
 namespace Content {
@@ -158,6 +159,19 @@ TEST_F(TheStreet, TheStalkerCanStandNearAndFarFromEveryPlaceAndComeFromThere) {
             };
             EXPECT_GE(std::ranges::count_if(places.haunts, isInRange), 3) << place.name << " within " << farthest;
         }
+    }
+}
+
+TEST_F(TheStreet, EachFloorSoundsAsItLooks) {
+    const auto cases = std::to_array<std::pair<const char*, const char*>>({{"bedroom", "Carpet"},
+                                                                           {"hall", "Wood"},
+                                                                           {"bathroom", "Tile"},
+                                                                           {"garage", "Concrete"},
+                                                                           {"barricade", "Concrete"}});
+    for (const auto& [place, surface] : cases) {
+        const auto hit = physics.Raycast(places.Named(place).position + Axis::Up, Axis::Down);
+        const auto* floor = hit ? hit->collider->Object().Get<Pacewright::FootstepOverride>() : nullptr;
+        EXPECT_EQ(floor ? floor->footstepOverrideName : "", surface) << place;
     }
 }
 
