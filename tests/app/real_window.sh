@@ -36,9 +36,10 @@ eventually() {
 
 find_window() { window=$(xdotool search --onlyvisible --name '^Porchlight$'); }
 has_reported() { grep -qs "\"event\": *\"$1" Hollenby/Porchlight/analytics.jsonl; }
+press_play() { has_reported menu_play || ! xdotool mousemove --window "$window" 320 180 click 1; }
 
 start() {
-    rm -rf Hollenby
+    rm -f Hollenby/Porchlight/analytics.jsonl
     # A shell would have a job in the background ignore SIGINT.
     env --default-signal=INT "$game" "$@" 2>log &
     pid=$!
@@ -67,5 +68,13 @@ xdotool windowmap --sync "$window" windowfocus --sync "$window"
 eventually "it came back" has_reported app_resumed
 stop_with TERM
 
-ALSOFT_DRIVERS=none start --touch
+# From the boot screen into a night: by touch, without a sound device, and after the window has been crushed.
+echo '{"HasPlayed": 1, "CurrentNight": 7}' >Hollenby/Porchlight/prefs.json
+ALSOFT_DRIVERS=none start --touch --size 640x360
+xdotool windowsize --sync "$window" 1 1
+eventually "the menu opened" has_reported menu_opened
+xdotool windowsize --sync "$window" 640 360 windowfocus --sync "$window"
+eventually "Play was pressed" press_play
+eventually "the night began" has_reported night_ready
+grep -q '"event": *"night_start".*"night", *7' Hollenby/Porchlight/analytics.jsonl || fail "it was not night 7"
 stop_with INT

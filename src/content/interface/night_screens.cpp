@@ -1,6 +1,6 @@
 #include "content/interface/night_screens.h"
 
-#include "content/interface/widgets.h"
+#include "content/interface/tape_wear.h"
 #include "game/house/password_box.h"
 #include "game/night/configuration_panel_manager.h"
 #include "game/night/death_manager.h"
@@ -44,6 +44,22 @@ GameObject& AddHint(GameObject& canvas, const std::string& lesson) {
     return hint;
 }
 
+/// While its object is active, the canvases that it names are not seen.
+class Eclipse final : public Component {
+public:
+    std::vector<Ref<Group>> eclipsed;
+
+private:
+    void OnEnable() override { SetAlphas(0); }
+    void OnDisable() override { SetAlphas(1); }
+
+    void SetAlphas(float alpha) const {
+        for (Group* group : eclipsed) {
+            SetAlpha(group, alpha);
+        }
+    }
+};
+
 /// The place of a panel's wide button, counted from the bottom.
 constexpr Anchoring ButtonRow(int row) {
     return At(Anchor::Bottom, {0, 2 * Gap + static_cast<float>(row) * (TouchSize + Gap)}, {480, TouchSize});
@@ -54,12 +70,15 @@ constexpr Anchoring ButtonRow(int row) {
 void AddTitleCard(GameObject& canvas, NightScreenManager& card) {
     GameObject& panel = AddBox(canvas, "Title Card");
     AddFill(panel, Colors::Black);
+    AddStatic(panel, 0.07f);
     AddTapeState(panel, Icon::Play, "PLAY");
     AddLabel(panel, "OCT. 1994", At(Anchor::BottomRight, {-2 * ScreenMargin, ScreenMargin}, {320, Lettering::Heading}),
              Lettering::Heading, Align::Right)
         .color = Ink::Dim;
     card.nightPanel = panel;
-    card.nightText = AddLabel(panel, "", At(Anchor::Centre, {}, {880, Lettering::Title}), Lettering::Title);
+    card.nightText =
+        AddLabel(panel, "", At(Anchor::Centre, {}, {880, 1.5f * Lettering::Title}), 1.5f * Lettering::Title);
+    AddGlitch(*card.nightText, 2);
 
     card.flashOverlay = AddGroup(canvas, "Flash");
     AddFill(card.flashOverlay->Object(), Ink::White);
@@ -110,8 +129,12 @@ void AddPausePanel(GameObject& canvas, ConfigurationPanelManager& pause) {
         .clicked.Add(pause, &ConfigurationPanelManager::OnReturnToMenuButtonPressed);
 }
 
-void AddDeathScreens(GameObject& canvas, DeathManager& death) {
+void AddDeathScreens(GameObject& canvas, DeathManager& death, std::initializer_list<GameObject*> distractions) {
     death.jumpscareObject = AddModal(canvas, "Jumpscare", 0);
+    auto& eclipse = death.jumpscareObject->Add<Eclipse>();
+    for (GameObject* distraction : distractions) {
+        eclipse.eclipsed.emplace_back(distraction->GetOrAdd<Group>());
+    }
 
     GameObject& screen = AddModal(canvas, "Death Panel", 0.72f);
     AddTerm(screen, "It found you", At(Anchor::Centre, {0, 150}, {880, Lettering::Title + Gap}), Lettering::Title)

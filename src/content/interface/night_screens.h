@@ -1,5 +1,7 @@
 #pragma once
 
+#include <initializer_list>
+
 class GameObject;
 class NightScreenManager;
 
@@ -23,7 +25,9 @@ void AddNotificationPopup(GameObject& canvas, Hollenby::NotificationSystem& noti
 void AddTutorialHints(GameObject& canvas, Hollenby::TutorialManager& tutorial);
 /// With the button that opens it.
 void AddPausePanel(GameObject& canvas, Hollenby::ConfigurationPanelManager& pause);
-void AddDeathScreens(GameObject& canvas, Hollenby::DeathManager& death);
+/// From the catch until a revive, nothing of the `distractions` lies over his face.
+void AddDeathScreens(GameObject& canvas, Hollenby::DeathManager& death,
+                     std::initializer_list<GameObject*> distractions);
 void AddKeypad(GameObject& canvas, Hollenby::PasswordBoxInteractable& box);
 
 } // namespace Content

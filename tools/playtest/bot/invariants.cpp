@@ -10,8 +10,19 @@
 
 using namespace Hollenby;
 
+namespace {
+
+std::ptrdiff_t CountStoresSetAside(const std::filesystem::path& folder) {
+    return std::ranges::count_if(std::filesystem::directory_iterator(folder), [](const auto& entry) {
+        return entry.path().filename().string().starts_with("prefs_damaged");
+    });
+}
+
+} // namespace
+
 Invariants::Invariants(Session& watched)
-    : session(watched), cast(watched.Service<Cast>()), street(Shared<Content::Street>()) {}
+    : session(watched), cast(watched.Service<Cast>()), street(Shared<Content::Street>()),
+      storesSetAside(CountStoresSetAside(watched.GetRuntime().Settings().saveFolder)) {}
 
 std::optional<std::string> Invariants::Check() {
     constexpr int framesOfGrace = 3;
@@ -88,6 +99,6 @@ bool Invariants::IsStoreSound() {
     }
     // Reading a store that is not whole sets it aside.
     const std::filesystem::path& folder = runtime.Settings().saveFolder;
-    const int onDisk = Store(folder).GetInt(StoreKey::SavedMaxNight);
-    return onDisk >= std::exchange(highestNight, onDisk) && !exists(folder / "prefs_damaged_1.json");
+    const int onDisk = Store(folder).GetInt(StoreKey::SavedMaxNight, std::numeric_limits<int>::min());
+    return onDisk >= std::exchange(highestNight, onDisk) && CountStoresSetAside(folder) == storesSetAside;
 }

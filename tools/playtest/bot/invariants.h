@@ -25,8 +25,10 @@ private:
     Session& session;
     const Cast& cast;
     std::shared_ptr<const Content::Street> street;
+    /// Before the run began.
+    std::ptrdiff_t storesSetAside;
     float lastProgress = 0;
-    int highestNight = 0;
+    int highestNight = std::numeric_limits<int>::min();
     /// One hold may end a frame before the next begins, so a fault has to last.
     int framesBroken = 0;
 };

@@ -11,16 +11,22 @@ namespace {
 void StageTutorial(Studio& studio) {
     Bot bot(studio.GetRuntime(), 1);
     const auto& tutorial = studio.Find<TutorialManager>();
-    for (const std::string_view lesson : {"look", "walk", "door", "item", "flashlight"}) {
-        studio.Run(0.6s);
-        studio.Snap(fmt::format("tutorial-{}", lesson));
-        const auto playUntilNextStep = [&, step = tutorial.CurrentStep()] {
+    using enum TutorialManager::TutorialStep;
+    for (const auto& [step, lesson] : {std::pair{MoveCamera, "look"},
+                                       {MoveCharacter, "walk"},
+                                       {OpenDoor, "door"},
+                                       {PickUpItem, "item"},
+                                       {Flashlight, "flashlight"}}) {
+        const auto playOn = [&, until = step] {
             bot.Act();
-            return tutorial.CurrentStep() != step;
+            return tutorial.CurrentStep() >= until;
         };
-        studio.RunUntil(playUntilNextStep, 30s);
+        studio.RunUntil(playOn, 30s);
         bot.Rest();
+        studio.Run(0.8s);
+        studio.Snap(fmt::format("tutorial-{}", lesson));
     }
+    studio.Run(7s);
 }
 
 } // namespace

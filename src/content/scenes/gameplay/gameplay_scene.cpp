@@ -10,7 +10,7 @@ namespace {
 HudLayers AddHudLayers(Scene& scene) {
     int order = 0;
     const auto add = [&](std::string name) -> GameObject& { return AddCanvas(scene, std::move(name), order++); };
-    return {add("World"), add("Controls"), add("Status"), add("Curtain"), add("Panels"), add("Front")};
+    return {add("World"), add("Controls"), add("Status"), add("Curtain"), add("Panels"), add("Front"), add("Death")};
 }
 
 } // namespace

@@ -70,7 +70,7 @@ void AddDeath(const Stage& stage) {
     death.jumpscareAudioSource = death.Object().Add<AudioSource>();
     death.jumpscareClip = stage.sounds.stalker.jumpscare;
     death.jumpscareVolume = death.Object().Add<TapeVolume>();
-    AddDeathScreens(stage.hud.front, death);
+    AddDeathScreens(stage.hud.death, death, {&stage.hud.world, &stage.hud.status, &stage.hud.front});
 }
 
 } // namespace

@@ -20,8 +20,9 @@ struct HudLayers {
     GameObject& curtain;
     /// Conversations and the keypad.
     GameObject& panels;
-    /// The title card, the pause button and panel, and death.
+    /// The title card, and the pause button and panel.
     GameObject& front;
+    GameObject& death;
 };
 
 /// The gameplay scene while it is being set up. Each `SetUp…` hands what it has made to `gameManager`, where those
