@@ -18,8 +18,9 @@ void Tally::Observe() {
         return;
     }
     const bool isSameScene = std::exchange(lastManager, cast.night) != nullptr;
-    const int nightBefore = std::exchange(lastNight, cast.night->CurrentNight());
-    nights += isSameScene && lastNight != nightBefore ? 1 : 0;
+    const bool isRunning = cast.night->IsNightRunning();
+    const bool hasEnded = std::exchange(wasRunning, isRunning) && !isRunning;
+    nights += hasEnded && isSameScene ? 1 : 0;
 
     const bool isDead = cast.death->IsPlayerDead();
     const bool isBack = std::exchange(wasDead, isDead) && !isDead;

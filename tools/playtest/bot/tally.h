@@ -32,7 +32,7 @@ private:
     int nights = 0;
     int nightsEndedByChores = 0;
     Ref<const Hollenby::GameManager> lastManager;
-    int lastNight = 0;
+    bool wasRunning = false;
     bool wasDead = false;
     Lifetime lifetime;
 };
