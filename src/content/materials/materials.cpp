@@ -75,7 +75,6 @@ constexpr std::array Recipes{
     Recipe{Surface::Twigs, Painters::Twigs, 256, 1, Footing::Grass, Look::CutOut},
     Recipe{Surface::Weeds, Painters::Weeds, 128, 1, Footing::Grass, Look::CutOut},
     Recipe{Surface::ChainLink, Painters::ChainLink, 128, 0.4f, Footing::Tile, Look::CutOut},
-    Recipe{Surface::Lace, Painters::Lace, 128, 0.5f, Footing::Carpet, Look::CutOut},
     Recipe{Surface::Cobweb, Painters::Cobweb, 128, 1, Footing::Carpet, Look::Film},
     Recipe{Surface::Stain, Painters::Stain, 128, 1, Footing::Wood, Look::Film},
     Recipe{Surface::Marks, Painters::Marks, 256, 1, Footing::Wood, Look::Film},

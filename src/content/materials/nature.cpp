@@ -50,7 +50,7 @@ void Dirt(Canvas canvas) {
 void Water(Canvas canvas) {
     canvas.Fill([](Vec2 place) {
         const float caustic = Fade(0.22f, 0, std::min(std::abs(Noise(place, 4, 4)), std::abs(Noise(place, 8, 8, 3))));
-        return Lerp(Ink(0x38a0c8, 0.5f), Ink(0xa0e4f0, 0.62f), caustic * caustic);
+        return Lerp(Ink(0x3090b8, 0.45f), Ink(0x70c0d8, 0.52f), caustic * caustic);
     });
 }
 

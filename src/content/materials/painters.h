@@ -35,7 +35,6 @@ void Weave(Canvas canvas);
 void Plaid(Canvas canvas);
 void Quilt(Canvas canvas);
 void Wicker(Canvas canvas);
-void Lace(Canvas canvas);
 void Rug(Canvas canvas);
 void Braid(Canvas canvas);
 

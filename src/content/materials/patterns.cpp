@@ -137,12 +137,6 @@ void Wicker(Canvas canvas) {
     });
 }
 
-void Lace(Canvas canvas) {
-    canvas.Fill(
-        [](Vec2 place) { return Grey(0.9f, Zigzag(place.x * 16) + Zigzag(place.y * 16) > 0.8f ? 1.0f : 0.0f); });
-    HalfDrop(2, 2, [&](Vec2 centre) { Rosette(canvas, centre, 0.17f, 7, Grey(1)); });
-}
-
 void Rug(Canvas canvas) {
     constexpr Color Madder = Ink(0x743830);
     constexpr Color Indigo = Ink(0x383c44);

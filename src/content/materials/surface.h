@@ -61,7 +61,6 @@ enum class Surface : std::uint8_t {
     Weeds,
     // Other things with holes in them. All are pale.
     ChainLink,
-    Lace,
     Cobweb,
     Stain,
     // Pictures, which are laid once across a `Panel`. Several are sheets of four: see `Shape::Quarter`.

@@ -52,7 +52,7 @@ TEST_F(Props, NoPropsOwnBodyGetsInTheWayOfUsingIt) {
                                      Put(WashingMachineUnit()).use,
                                      Put(ClothingBasket()).use,
                                      Put(Shower()),
-                                     Put(Toilet()),
+                                     Put(Toilet()).use,
                                      Put(KeypadBox()),
                                      Put(Trapdoor()),
                                      Put(Pool()).use,

@@ -11,4 +11,5 @@
 #include "content/street/furniture/seating.h"
 #include "content/street/furniture/storage.h"
 #include "content/street/furniture/tables.h"
+#include "content/street/furniture/television.h"
 #include "content/street/furniture/utility.h"

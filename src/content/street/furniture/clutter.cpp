@@ -1,6 +1,7 @@
 #include "content/street/furniture/clutter.h"
 
 #include "content/street/furniture/decor.h"
+#include "content/street/furniture/goods.h"
 #include "content/street/furniture/parts.h"
 #include "engine/core/random.h"
 

@@ -1,12 +1,14 @@
 #include "content/street/furniture/kitchen.h"
 
 #include "content/street/furniture/decor.h"
+#include "content/street/furniture/goods.h"
 #include "content/street/furniture/parts.h"
 
 namespace Content {
 namespace {
 
 constexpr Finish Worktop{Surface::Stucco, 0xc8bca0};
+constexpr Finish WallTiles{Surface::Tile, 0xe0d4b8};
 constexpr float WorktopThickness = 0.04f;
 constexpr float PlinthHeight = 0.1f;
 constexpr float FrontZ = CounterDepth - 0.04f;
@@ -77,7 +79,7 @@ Model Jar(float height) {
 Cabinet Counter(const Finish& fronts, int units) {
     Cabinet counter = BaseUnits(fronts, units);
     counter.body.Add(Worktop, Backed(Box({WidthOf(units), WorktopThickness, CounterDepth})).At(0, Underside, 0));
-    counter.body.Add(Surface::Tile, Splashback(WidthOf(units), 0.6f));
+    counter.body.Add(WallTiles, Splashback(WidthOf(units), 0.6f));
     for (int unit = 0; unit < units; ++unit) {
         counter.leaves.push_back(Drawer(fronts, Metal::Steel, {0.58f, 0.16f}, {MiddleOf(unit, units), 0.69f, FrontZ}));
     }
@@ -90,7 +92,7 @@ Cabinet SinkUnit(const Finish& fronts) {
     Cabinet sink = BaseUnits(fronts, 2);
     Model& body = sink.body;
     body.Add(fronts, Fielded({0.58f, 0.16f}, 0.02f).At(BowlX, 0.69f, FrontZ).Paired());
-    body.Add(Surface::Tile, Splashback(WidthOf(2), 0.06f));
+    body.Add(WallTiles, Splashback(WidthOf(2), 0.3f));
 
     // The rim of the bowl hides the top of the cupboard under it, so the bowl's floor is drawn just above that.
     const Shape rim = Frame({UnitWidth, CounterDepth}, 0.09f, WorktopThickness).Turned(-90, 0, 0);
@@ -134,7 +136,7 @@ Model Cooker(const Finish& enamel) {
     cooker.Add(DarkGlass, Panel({0.38f, 0.25f}).At(0, 0.33f, Front + 0.02f + Skim));
     cooker.Add(Metal::Chrome, BarHandle(0.46f).At(0, 0.66f, Front + 0.02f));
     cooker.Add(Plastic::Black, Knob(0.022f).At(-0.21f, 0.81f, Front).Repeated(4, {0.14f, 0, 0}));
-    cooker.Add(Finish(Surface::Tile, 0xe0d0b0), Splashback(UnitWidth, 0.6f));
+    cooker.Add(WallTiles, Splashback(UnitWidth, 0.6f));
     cooker.Add(Metal::Iron, ring.Fourfold().At(0, 0, 0.32f));
     cooker.Add(Surface::Dials, Showing(Dial::Clock, Disc(0.05f)).At(0, CounterHeight + 0.085f, 0.06f + Skim));
     return cooker.Add(Saucepan(), {0.14f, CounterHeight, 0.43f}, -50);

@@ -1,14 +1,11 @@
 #include "content/street/furniture/parts.h"
 
 #include "content/street/furniture/decor.h"
-#include "engine/core/random.h"
 
 namespace Content {
 namespace {
 
 constexpr float LeafThickness = 0.02f;
-constexpr Vec2 ScreenSize{0.6f, 0.46f};
-constexpr Vec3 ScreenFoot{0.07f, 0.62f, 0.485f};
 
 } // namespace
 
@@ -88,100 +85,6 @@ LeafPlan CupboardDoor(const Finish& finish, const Finish& handle, const Vec2& si
     door.Add(finish.Shaded(0.88f), Fielded(size - 0.14f).At(middle, 0.07f, LeafThickness));
     door.Add(handle, Knob().At(-side * (size.x - 0.035f), knobHeight, LeafThickness));
     return {door, {front - Axis::Right * middle}, {.kind = LeafKind::Cupboard, .turn = side * 88}};
-}
-
-Shape Dish(float radius) {
-    return Lathe({{0.6f * radius, 0}, {radius, 0.2f * radius}, {0.6f * radius, 0.07f * radius}, {0, 0.07f * radius}});
-}
-
-Shape Cup() {
-    return Lathe({{0, 0}, {0.038f, 0}, {0.044f, 0.095f}, {0.036f, 0.095f}, {0, 0.02f}}, 7) +
-           Tube(Arc(0.03f, -90, 90, 4), 0.007f, 3).At(0.04f, 0.05f, 0);
-}
-
-Model Packet(Label label, const Vec3& size) {
-    const auto side = [&](float width, float out) { return Showing(label, Panel({width, size.y})).At(0, 0, out / 2); };
-    Model packet;
-    packet.Add(Surface::Labels, side(size.x, size.z).Ringed(2) + side(size.z, size.x).Turned(0, 90, 0).Ringed(2));
-    packet.Add(Finish(Surface::Cardboard, 0xd8c8a8), Sheet({size.x, size.z}).At(0, size.y, 0));
-    return packet;
-}
-
-Model Tin(Label label, float radius, float height) {
-    constexpr int Sides = 6;
-    Model tin;
-    tin.Add(Surface::Labels, Showing(label, Lathe({{radius, 0}, {radius, height}}, Sides).Fitted()).Turned(0, 180, 0));
-    tin.Add(Metal::Chrome, Lathe({{radius, height}, {0, height}}, Sides));
-    return tin;
-}
-
-Model Carton(const Vec3& size) {
-    Model carton;
-    carton.Add(Finish(Surface::Cardboard, 0xb8905c), Box(size));
-    carton.Add(Finish(Surface::Plastic, 0x86643a),
-               Box({0.07f, 0.1f, size.z + Skim}).At(0, size.y - 0.1f + Skim / 2, 0));
-    carton.Add(Finish(Surface::Books, 0x807870),
-               Panel(Vec2{0.3f * size.x, 0.05f}).Quarter(0).At(0.27f * size.x, 0.3f * size.y, size.z / 2 + Skim));
-    return carton;
-}
-
-Model Provisions(float width, std::uint64_t seed) {
-    constexpr float Pitch = 0.21f;
-    Random random(seed);
-    Model row;
-    const int count = static_cast<int>(width / Pitch);
-    for (int index = 0; index < count; ++index) {
-        const auto label = static_cast<Label>(random.Range(1, 4));
-        const Vec3 place{Pitch * (static_cast<float>(index) - static_cast<float>(count - 1) / 2), 0, 0};
-        const float yaw = 20 * random.Signed();
-        if (label == Label::Beans) {
-            row.Add(Tin(label), place, yaw).Add(Tin(label), place + Vec3{0.07f, 0, -0.06f});
-        } else if (random.Chance(0.3f)) {
-            row.Add(Bottle(random.Chance(0.5f) ? 0x34583c : 0xc8c0a0), place);
-        } else {
-            row.Add(Packet(label, {0.16f, random.Range(0.17f, 0.26f), 0.07f}), place, yaw);
-        }
-    }
-    return row;
-}
-
-Model TelevisionSet() {
-    constexpr float StandHeight = 0.54f;
-    constexpr float SetTop = StandHeight + 0.62f;
-    constexpr float Controls = -0.33f;
-    Model set;
-    set.Add(Wood::Walnut, Carcass({1.1f, 0.4f, 0.52f}, 0.035f).At(0, 0.14f, 0.02f).CrossGrained());
-    set.Add(Wood::Walnut, TurnedLeg(0.14f, 0.03f).At(0.48f, 0, 0.2f).Fourfold().At(0, 0, 0.28f));
-    set.Add(Plastic::Black, Box({0.44f, 0.1f, 0.34f}).At(0.22f, 0.175f, 0.33f));
-    set.Add(Finish(Surface::Dials, 0x60ffb0, 2),
-            Showing(Dial::Readout, Panel({0.09f, 0.06f})).At(0.1f, 0.195f, 0.5f + Skim));
-    set.Add(Finish(Surface::Books, 0xa0a0a0), Panel({0.24f, 0.19f}).Quarter(2).At(-0.34f, 0.175f, 0.46f));
-
-    set.Add(Wood::Oak, Bevelled({0.86f, 0.62f, 0.44f}, 0.02f).At(0, StandHeight, 0.26f));
-    set.Add(Plastic::Grey, Frame(ScreenSize + 0.06f, 0.035f, 0.025f).At(ScreenFoot - Vec3{0, 0.03f, 0.005f}));
-    set.Add(Surface::Dials, Showing(Dial::Grille, Panel({0.12f, 0.22f})).At(Controls, 0.6f, 0.48f + Skim));
-    set.Add(Metal::Chrome, Knob(0.028f).At(Controls, 0.92f, 0.47f).Repeated(2, {0, 0.11f, 0}));
-
-    set.Add(Plastic::Black, Lathe({{0.06f, 0}, {0.04f, 0.035f}, {0, 0.045f}}, 6).At(0, SetTop, 0.22f));
-    set.Add(Metal::Chrome, Tube({{0, 0, 0}, {0.26f, 0.46f, -0.04f}}, 0.005f, 3).Paired().At(0, SetTop + 0.03f, 0.22f));
-    return set.Block({{-0.55f, 0, 0}, {0.55f, SetTop, 0.5f}}, Blocks::BodiesAndLight);
-}
-
-Shape TelevisionScreen() {
-    constexpr int Cells = 3;
-    const Vec2 cell = ScreenSize / static_cast<float>(Cells);
-    Shape pane;
-    for (int row = 0; row < Cells; ++row) {
-        for (int column = 0; column < Cells; ++column) {
-            const Vec2 low = Vec2(column, row) * cell - ScreenSize / 2.0f;
-            const Vec2 high = low + cell;
-            pane.AddFace({{low, 0}, {high.x, low.y, 0}, {high, 0}, {low.x, high.y, 0}});
-        }
-    }
-    const auto bulge = [](const Vec3& point) {
-        return point + Axis::Forward * (0.035f - 0.24f * SquaredLength(point));
-    };
-    return pane.Fitted().Warped(bulge).At(ScreenFoot + Axis::Up * (ScreenSize.y / 2));
 }
 
 } // namespace Content

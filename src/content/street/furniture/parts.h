@@ -11,7 +11,6 @@ inline constexpr Finish DarkGlass{Surface::Enamel, 0x1a2022};
 /// How far in front of a surface something must lie for the two not to flicker.
 inline constexpr float Skim = 0.004f;
 
-enum class Label : std::uint8_t { Popcorn, Beans, Flakes, Suds };
 enum class Dial : std::uint8_t { Clock, Keypad, Readout, Grille };
 enum class Sign : std::uint8_t { DeadEnd, Danger, Chevrons, NumberPlate };
 
@@ -46,19 +45,5 @@ Model Wheel(float radius, float width, const Finish& hub);
 LeafPlan Drawer(const Finish& finish, const Finish& handle, const Vec2& size, const Vec3& front);
 /// `side` is -1 or 1: the side in X that the hinge is on.
 LeafPlan CupboardDoor(const Finish& finish, const Finish& handle, const Vec2& size, const Vec3& front, float side);
-
-Shape Dish(float radius);
-Shape Cup();
-Model Packet(Label label, const Vec3& size);
-Model Tin(Label label, float radius = 0.04f, float height = 0.11f);
-/// Taped shut. Not solid.
-Model Carton(const Vec3& size);
-/// A row of tins, packets and bottles along X, centred.
-Model Provisions(float width, std::uint64_t seed);
-
-/// A television on its stand, but for what it shows.
-Model TelevisionSet();
-/// The bulging glass of that set.
-Shape TelevisionScreen();
 
 } // namespace Content

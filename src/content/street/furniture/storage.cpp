@@ -1,6 +1,7 @@
 #include "content/street/furniture/storage.h"
 
 #include "content/street/furniture/decor.h"
+#include "content/street/furniture/goods.h"
 #include "content/street/furniture/parts.h"
 #include "engine/core/random.h"
 
@@ -130,10 +131,6 @@ Model Piano() {
     piano.Add(Metal::Brass, Box({0.035f, 0.015f, 0.1f}).At(0.07f, 0.04f, 0.38f).Paired());
     piano.Add(Candlestick(), {0.55f, 1.255f, 0.18f});
     return piano.Add(StandingPhoto(Subject::Child), {-0.4f, 1.255f, 0.2f}, 12);
-}
-
-Model DeadTelevision() {
-    return TelevisionSet().Add(DarkGlass, TelevisionScreen());
 }
 
 } // namespace Content

@@ -21,7 +21,5 @@ Model Bookcase(const Finish& wood, std::uint64_t seed);
 Model GrandfatherClock(const Finish& wood);
 /// 1.45 by 0.6.
 Model Piano();
-/// A set that is switched off, on its stand: 1.1 by 0.55.
-Model DeadTelevision();
 
 } // namespace Content

@@ -1,6 +1,7 @@
 #include "content/street/furniture/tables.h"
 
 #include "content/street/furniture/decor.h"
+#include "content/street/furniture/goods.h"
 #include "content/street/furniture/parts.h"
 #include "content/street/furniture/seating.h"
 

@@ -50,6 +50,7 @@ void FurnishDiningRoom(const Room& room) {
     room.Put(Candlestick(), On(sideboard, DresserHeight, 0.55f, 0.2f));
     room.Put(StandingPhoto(Subject::Father), On(sideboard, DresserHeight, 0.2f, 0.18f, -15));
     room.Put(Item(ItemKind::Key), On(sideboard, DresserHeight, -0.4f, 0.3f, 40), &StreetProps::key);
+    room.Put(Vase(Glazed::Teal), On(sideboard, DresserHeight, -0.08f, 0.15f));
     room.Put(Picture(Subject::Family), sideboard);
     room.Put(PottedPlant(), room.Corner(South, East));
     room.Put(Radiator(), room.Against(South));

@@ -1,5 +1,6 @@
 #include "content/street/outdoors/garden.h"
 
+#include "content/street/furniture/goods.h"
 #include "content/street/furniture/parts.h"
 #include "content/street/furniture/seating.h"
 #include "engine/core/random.h"

@@ -121,8 +121,10 @@ Model Shrub(const Vec3& size, std::uint64_t seed) {
         const float x = (size.x - 0.4f) * (static_cast<float>(index) / static_cast<float>(count - 1) - 0.5f);
         const bool isEnd = index == 0 || index + 1 == count;
         rings.push_back(ring(x, isEnd ? 0.85f : random.Range(0.92f, 1.06f)));
-        const Vec3 radii{0.2f, 0.36f * size.y, 0.46f * size.z};
-        shrub.Add(Surface::Leaves, Foliage(radii, isEnd ? 12 : 4, 0.62f * size.y, random).At(x, 0.58f * size.y, 0));
+        // Loose leaves break up its outline: all over the ends, and along the top between them.
+        const float ragged = (isEnd ? 0.45f : 0.12f) * size.y;
+        const Vec3 radii{0.2f, ragged, 0.44f * size.z};
+        shrub.Add(Surface::Leaves, Foliage(radii, isEnd ? 14 : 4, 0.8f, random).At(x, 0.94f * size.y - ragged, 0));
     }
     rings.push_back(ring(size.x / 2, 0));
     shrub.Add(Surface::Hedge, Loft(rings).Crumpled(0.05f, seed));

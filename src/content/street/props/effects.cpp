@@ -88,8 +88,8 @@ void AddSparks(const Rig& rig) {
                .acceleration = {0, -5, 0},
                .lifetime = 0.2f,
                .variety = 0.6f,
-               .startSize = 0.014f,
-               .endSize = 0.008f,
+               .startSize = 0.024f,
+               .endSize = 0.014f,
                .startColor = Arc,
                .endColor = Blaze,
                .streak = 0.03f});
@@ -117,17 +117,17 @@ void AddExplosion(const Rig& rig, float size) {
     };
     burst({.texture = TextureOf(rig, Surface::Puff),
            .burst = 12,
-           .speed = 1.6f * size,
+           .speed = 1.1f * size,
            .acceleration = {0, 0.35f, 0},
            .drag = 2.5f,
            .lifetime = 3,
-           .startSize = 0.35f * size,
-           .endSize = size,
-           .startColor = {0.3f, 0.28f, 0.26f, 0.8f},
-           .endColor = {0.5f, 0.5f, 0.5f, 0}});
+           .startSize = 0.6f * size,
+           .endSize = 1.1f * size,
+           .startColor = {0.08f, 0.07f, 0.07f, 1},
+           .endColor = {0.25f, 0.25f, 0.25f, 0}});
     burst({.texture = TextureOf(rig, Surface::Flame),
            .blend = Blend::Additive,
-           .emission = 4,
+           .emission = 2.5f,
            .burst = 16,
            .speed = 3 * size,
            .drag = 4,
@@ -148,19 +148,22 @@ void AddExplosion(const Rig& rig, float size) {
            .startColor = Blaze,
            .endColor = Ember,
            .streak = 0.03f});
-    AddFlash(rig, {1, 0.75f, 0.45f, 1}, 9 * size, 0.4f + 0.3f * size);
+    AddFlash(rig, {1, 0.75f, 0.45f, 1}, 4 * size, 0.4f + 0.3f * size);
 }
 
 ParticleSystem& AddSteam(const Rig& rig) {
     ParticleSystem& steam = Emit(rig, {.texture = TextureOf(rig, Surface::Puff),
-                                       .rate = 9,
+                                       .blend = Blend::Additive,
+                                       .emission = 0.5f,
+                                       .rate = 10,
                                        .area = {0.4f, 0.05f, 0.1f},
                                        .direction = {0, 1, 0.3f},
                                        .speed = 0.45f,
                                        .lifetime = 2.2f,
                                        .startSize = 0.18f,
                                        .endSize = 0.7f,
-                                       .startColor = {1, 1, 1, 0.5f}});
+                                       .startColor = {0.6f, 0.62f, 0.62f, 0.4f},
+                                       .endColor = {0.6f, 0.62f, 0.62f, 0}});
     steam.playOnEnable = false;
     steam.Stop();
     return steam;

@@ -1,5 +1,6 @@
 #include "content/street/props/garage.h"
 
+#include "content/street/furniture/goods.h"
 #include "content/street/furniture/marks.h"
 #include "content/street/furniture/parts.h"
 #include "engine/physics/rigid_body.h"

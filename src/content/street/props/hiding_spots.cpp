@@ -2,6 +2,7 @@
 
 #include "content/street/furniture/bedroom.h"
 #include "content/street/furniture/decor.h"
+#include "content/street/furniture/goods.h"
 #include "content/street/furniture/parts.h"
 #include "content/street/outdoors/plants.h"
 
@@ -63,6 +64,8 @@ Prop<HidingSpot> Press(const Finish& finish, const Finish& clothes) {
                   {DoorX * side, 0.1f, Size.z + 0.012f});
     }
     press.Add(finish.Shaded(0.87f), Fielded({0.42f, 0.62f}).At(DoorX, 0.2f, Size.z + 0.024f).Paired());
+    const Shape sidePanels = Fielded({0.44f, 0.62f}).At(0, 0.2f, 0) + Fielded({0.44f, 0.92f}).At(0, 0.95f, 0);
+    press.Add(finish.Shaded(0.8f), sidePanels.Turned(0, 90, 0).At(Size.x / 2, 0, Size.z / 2).Paired());
     press.Add(Metal::Brass, Knob(0.022f).At(0.035f, 1.02f, Size.z + 0.024f).Paired());
     press.Add(Coat(clothes.Shaded(0.5f)), {-0.42f, 1.85f, 0.3f}, 90)
         .Add(Coat(Fabric::Tweed.Shaded(0.5f)), {-0.25f, 1.85f, 0.3f}, 84);
@@ -132,7 +135,7 @@ Prop<HidingSpot> Shed() {
 
 Prop<HidingSpot> HidingHedge() {
     constexpr Vec3 Size{2.3f, 1.75f, 1.4f};
-    constexpr Vec3 Eye{0, 1.05f, 0.3f};
+    constexpr Vec3 Eye{0, 0.9f, 0.42f};
     // From within, the hedge's skin is not drawn, so these leaves are all that the view is framed by.
     const Shape spray = Panel(Vec2(0.5f)).At(0, -0.25f, 0);
     Shape fringe;

@@ -1,6 +1,7 @@
 #include "content/street/props/items.h"
 
 #include "content/street/furniture/decor.h"
+#include "content/street/furniture/goods.h"
 #include "content/street/furniture/parts.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "game/names.h"

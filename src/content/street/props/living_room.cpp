@@ -3,6 +3,7 @@
 #include "content/materials/materials.h"
 #include "content/street/furniture/decor.h"
 #include "content/street/furniture/parts.h"
+#include "content/street/furniture/television.h"
 #include "content/street/props/effects.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/mesh_renderer.h"

@@ -115,7 +115,7 @@ Prop<ToiletProp> Toilet() {
     body.Add(
         Glazed::White,
         onBowl(Lathe({{0.13f, 0}, {0.1f, 0.16f}, {0.18f, 0.32f}, {0.19f, 0.4f}, {0.15f, 0.4f}, {0.09f, 0.27f}}, 10)));
-    body.Add(Glazed::White, Box({0.2f, 0.4f, 0.28f}).At(0, 0, 0.18f) +
+    body.Add(Glazed::White, Box({0.2f, 0.4f, 0.21f}).At(0, 0, 0.145f) +
                                 Bevelled({0.46f, 0.38f, 0.18f}, 0.025f).At(0, 0.4f, 0.1f) +
                                 Bevelled({0.49f, 0.04f, 0.21f}, 0.012f).At(0, 0.775f, 0.105f));
     body.Block(Blocks::Bodies, Footing::Tile);

@@ -1,5 +1,6 @@
 #include "content/street/props/yard.h"
 
+#include "content/street/furniture/goods.h"
 #include "content/street/furniture/parts.h"
 #include "content/street/outdoors/roadside.h"
 #include "engine/physics/collider.h"
@@ -95,7 +96,7 @@ PoolProp AssemblePool(const Rig& rig) {
     ladder.Root().layer = Layer::Ladder;
     ladder.Collide({{Half.x - 0.14f, -PoolSize.y, -0.35f}, {Half.x, Deck, 0.35f}});
 
-    GameObject& clean = rig.Part("Clean Water", Model().Add(Finish(Surface::Water, 0xffffff, 0.35f), WaterSurface()));
+    GameObject& clean = rig.Part("Clean Water", Model().Add(Finish(Surface::Water, 0xffffff, 0.22f), WaterSurface()));
     clean.SetActive(false);
     return {rig.Usable("Pool Tools", Bounds::Around(ToolStand + Axis::Up * 0.9f, {0.8f, 1.8f, 0.3f})),
             rig.Part("Dirty Water", DirtyWater()), clean};
