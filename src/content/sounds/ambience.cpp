@@ -164,11 +164,11 @@ void OrderIncidents(Recording& recording, AmbienceProfile& profile, const std::v
 } // namespace
 
 void OrderAmbience(Recording& recording, Sounds& sounds) {
-    const auto outside = std::make_shared<AmbienceProfile>(AmbienceProfile{.shortestLull = 9, .longestLull = 24});
-    const auto inside = std::make_shared<AmbienceProfile>(AmbienceProfile{.shortestLull = 10, .longestLull = 26});
+    const auto outside = std::make_shared<AmbienceProfile>(AmbienceProfile{.shortestLull = 10, .longestLull = 28});
+    const auto inside = std::make_shared<AmbienceProfile>(AmbienceProfile{.shortestLull = 14, .longestLull = 40});
     sounds.ambience = {inside, outside};
 
-    recording.WideLoop(outside->bed, "Outside", -32, Outside);
+    recording.WideLoop(outside->bed, "Outside", -34, Outside);
     recording.WideLoop(inside->bed, "Inside", -39, Inside);
     OrderIncidents(recording, *outside,
                    {{"Owl", -30, Owl},

@@ -98,7 +98,7 @@ Signal Knocking(Random& dice) {
 
 void OrderDoor(Recording& recording, DoorSounds& sounds, const std::string& name, const Door& door) {
     const auto of = [&door](auto move) { return [&door, move](Random& dice) { return move(dice, door); }; };
-    recording.OneShot(sounds.open, name + " opens", door.decibels - 4, of(Open));
+    recording.OneShot(sounds.open, name + " opens", door.decibels - 3, of(Open));
     recording.OneShot(sounds.close, name + " closes", door.decibels, of(Close));
     recording.OneShot(sounds.locked, name + " is locked", door.decibels - 2, of(Locked));
 }

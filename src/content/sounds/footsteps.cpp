@@ -28,11 +28,11 @@ struct Floor {
 };
 
 constexpr Floor Wood{Stuffs::Floorboard, 1900, {2600, 1500, 0.09f, -19}, 0.4f, Spaces::Room, -22};
-constexpr Floor Carpet{Stuffs::Floorboard, 330, {1500, 9000, 0.17f, -10}, 0.2f, Spaces::Room, -27};
-constexpr Floor Tile{Stuffs::Ceramic, 4500, {3800, 1200, 0.07f, -15}, 0, Spaces::Bathroom, -24};
-constexpr Floor Concrete{Stuffs::Stone, 2800, {3600, 1300, 0.15f, -7}, 0, std::nullopt, -24};
-constexpr Floor Grass{Earth, Blow::Padded, {3300, 3500, 0.28f, 1}, 0, std::nullopt, -26};
-constexpr Floor Dirt{Earth, 900, {1700, 800, 0.2f, 1}, 0, std::nullopt, -25};
+constexpr Floor Carpet{Stuffs::Floorboard, 330, {1500, 9000, 0.17f, -10}, 0.2f, Spaces::Room, -25};
+constexpr Floor Tile{Stuffs::Ceramic, 4500, {3800, 1200, 0.07f, -15}, 0, Spaces::Bathroom, -23};
+constexpr Floor Concrete{Stuffs::Stone, 2800, {3600, 1300, 0.15f, -7}, 0, std::nullopt, -22};
+constexpr Floor Grass{Earth, Blow::Padded, {3300, 3500, 0.28f, 1}, 0, std::nullopt, -23};
+constexpr Floor Dirt{Earth, 900, {1700, 800, 0.2f, 1}, 0, std::nullopt, -23};
 constexpr Floor Metal{Stuffs::Pipe, 1700, {3000, 900, 0.06f, -16}, 0, std::nullopt, -23};
 
 Signal Tread(Random& dice, const Floor& floor) {

@@ -163,7 +163,7 @@ Signal Congregation(Random& dice) {
 } // namespace
 
 void OrderFrights(Recording& recording, Sounds& sounds) {
-    recording.WideLoop(sounds.night.evilLoop, "Evil night", -32, Congregation);
+    recording.WideLoop(sounds.night.evilLoop, "Evil night", -34, Congregation);
     recording.Loop(sounds.stalker.chaseLoop, "Chase", -13, Chase);
     recording.OneShot(sounds.stalker.dread, "Dread", -24, Dread);
     recording.OneShot(sounds.stalker.jumpscare, "Jumpscare", -7, Jumpscare);

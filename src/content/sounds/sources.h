@@ -13,6 +13,7 @@ struct Reach {
 };
 
 namespace Heard {
+inline constexpr Reach CloseBy{1.2f, 4};
 inline constexpr Reach InTheRoom{1.6f, 9};
 inline constexpr Reach InTheHouse{2, 18};
 inline constexpr Reach DownTheStreet{6, 70};

@@ -6,6 +6,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include <map>
 
@@ -16,6 +18,18 @@ constexpr int Ears = 2;
 constexpr float SourceRadius = 0.7f;
 /// Stopping dead would click: a stopped voice is turned down, and kept until the device has followed.
 constexpr double FadeOutSeconds = 0.1;
+
+/// Without a sound card the drivers write a dozen lines to standard error, so that is shut while they look.
+ALCdevice* OpenSpeakers() {
+    const int standardError = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* speakers = alcOpenDevice(nullptr);
+    dup2(standardError, STDERR_FILENO);
+    close(nowhere);
+    close(standardError);
+    return speakers;
+}
 
 /// One voice on the device.
 class Channel {
@@ -85,7 +99,7 @@ class AudioOutput::Device final : public Referent {
 public:
     Device(const Clock& gameClock, Target target)
         : clock(gameClock),
-          handle(target == Target::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : alcOpenDevice(nullptr)) {
+          handle(target == Target::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakers()) {
         constexpr std::array<ALCint, 7> attributes{ALC_FREQUENCY,
                                                    AudioMixer::OutputSampleRate,
                                                    ALC_FORMAT_CHANNELS_SOFT,

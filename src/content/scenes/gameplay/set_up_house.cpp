@@ -89,7 +89,8 @@ const ClipPtr& SoundOf(const Noisemaker& noisemaker, const Sounds::Fixtures& sou
 void AddNoisemakers(const Stage& stage) {
     for (const Noisemaker& noisemaker : stage.props.places.noisemakers) {
         const ClipPtr& clip = SoundOf(noisemaker, stage.sounds.fixtures);
-        AddLoop(stage.scene.Create(clip->name, {noisemaker.position}), clip);
+        const Reach reach = noisemaker.kind == Noisemaker::Kind::Lamp ? Heard::CloseBy : Heard::InTheRoom;
+        AddLoop(stage.scene.Create(clip->name, {noisemaker.position}), clip, reach);
     }
 }
 
