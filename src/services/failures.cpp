@@ -93,8 +93,9 @@ void InstallHandlers(Watchers& watchers) {
     UseSpareStack();
     struct sigaction action {};
     action.sa_handler = OnFatalSignal;
-    action.sa_flags = SA_ONSTACK | SA_NODEFER;
     for (const int number : FatalSignals) {
+        // Only an overflow needs the spare stack, and the one that another thread was given may be small.
+        action.sa_flags = SA_NODEFER | (number == SIGSEGV ? SA_ONSTACK : 0);
         sigaction(number, &action, &watchers.formerActions.at(number));
     }
     watchers.formerTerminate = std::set_terminate(OnTerminate);
