@@ -39,16 +39,18 @@ void main() {
     float band = max(1.0 - abs(uv.y + 0.1 - fract(seconds * 0.043) * 2.6) * 28.0, 0.0);
     float foot = max(1.0 - uv.y * 70.0, 0.0);
     float slab = Hash(vec2(floor(uv.y * 11.0 + field * 0.37), floor(field * 0.5)));
-    float tear = step(1.0 - damage * 0.24, slab) * damage;
+    // Tears come in bursts, so that what is on the tape can be made out between them.
+    float burst = step(0.6, Hash(vec2(floor(field * 0.25), 7.0)));
+    float tear = step(1.0 - damage * (0.04 + burst * 0.26), slab) * damage;
 
     vec2 at = uv;
-    at.x += lineNoise * (0.0003 + band * 0.0022 + damage * 0.008 + tear * 0.03) + foot * 0.012 +
+    at.x += lineNoise * (0.0003 + band * 0.0022 + damage * 0.005 + tear * 0.03) + foot * 0.012 +
             tear * (fract(slab * 37.0) - 0.5) * 0.22;
     at.y += damage * damage * (fract(field * 0.618) - 0.5) * 0.03;
 
     // A tape keeps far less colour than brightness, and the colour comes late.
     vec3 sharp = Smoothed(at);
-    vec3 late = Picture(at - vec2(0.0024 + damage * 0.022, 0.0));
+    vec3 late = Picture(at - vec2(0.0024 + damage * 0.008, 0.0));
     float luma = dot(sharp, Luma);
     float lateLuma = dot(late, Luma);
     vec3 color = luma + (luma - lateLuma) * 0.1 + mix(sharp - luma, late - lateLuma, 0.5) * 0.84;

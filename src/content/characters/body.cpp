@@ -47,7 +47,12 @@ void AddTrunk(Skin& skin, const Skeleton& skeleton, const Outfit& outfit) {
     const MaterialPtr cloth =
         MakeCloth(outfit.top, {0.9f, rings.front().centre.y - rings.back().centre.y}, outfit.trim);
 
-    skin.AddSurface(cloth, rows, Sides, [&](int row, float around) {
+    skin.AddSurface(cloth, rows + 1, Sides, [&](int row, float around) {
+        if (row == rows) {
+            // Shadow closes the hem.
+            return SkinPoint{
+                rings.back().centre, {}, Between({Bone::Thigh, Side::Left}, {Bone::Thigh, Side::Right}), Colors::Black};
+        }
         SkinPoint point = Skin::PointOn(rings, row, around);
         const float x = point.position.x;
         if (row == FirstRingOnLegs) {

@@ -22,8 +22,10 @@ void PaintAge(Brush& brush, const Features& face) {
     const float depth = face.age * 0.45f;
     brush.Dab({42, -34}, {30, 26}, 0xb8584c, 0.2f);
     brush.Dab({0, -36}, {15, 14}, 0xb8584c, 0.2f);
+    brush.Dab({0, -48}, {20, 8}, Crease, 0.45f);
+    brush.Dab({50, -58}, {20, 30}, Crease, 0.15f + depth * 0.6f);
     brush.Stroke({{18, -40}, {face.mouth + 2, -55}, {face.mouth + 7, -74 + face.smile}}, 2.8f, Crease,
-                 0.12f + depth + std::max(face.smile, 0.0f) * 0.02f);
+                 0.2f + depth + std::max(face.smile, 0.0f) * 0.02f);
     brush.Stroke({{20, -11}, {EyeX, -16}, {46, -11}}, 2, Crease, depth);
     brush.Stroke({{58, 4}, {48, 0}, {58, -6}}, 1.3f, Crease, depth);
     for (const float y : {36.0f, 45.0f, 54.0f}) {
@@ -34,7 +36,7 @@ void PaintAge(Brush& brush, const Features& face) {
 void PaintEyes(Brush& brush, const Features& face, std::uint32_t hair) {
     constexpr float HalfWidth = 14;
     const Vec2 eye(EyeX, 0);
-    brush.Dab(eye + Vec2(-2, 1), {27, 19}, 0x503034, 0.55f);
+    brush.Dab(eye + Vec2(-2, 1), {28, 21}, 0x3c2428, 0.8f);
 
     // The eyeball is painted whole, and then shown only between the lids.
     Brush ball(brush.At(), Rgb(0xe0dcd0));
@@ -121,13 +123,13 @@ Figure MakeNeighbour(const Looks& looks) {
     const Skeleton skeleton(looks.physique);
     const HeadShape shape = ShapeOf(looks.features);
     const Vec3 complexion = Rgb(looks.features.complexion);
-    const MaterialPtr flesh = MakeFlesh(complexion);
+    const MaterialPtr flesh = MakeFlesh(complexion * 0.9f);
     const TexturePtr face =
         PaintFace(shape, complexion, [&](Brush& brush) { PaintFeatures(brush, looks.features, looks.hair); });
 
     Skin skin(skeleton);
     AddBody(skin, skeleton, looks.outfit, flesh);
-    AddHead(skin, skeleton, shape, MakeMaterial({.name = "Face", .texture = face, .emission = 0.02f}));
+    AddHead(skin, skeleton, shape, MakeMaterial({.name = "Face", .texture = face, .tint = {0.9f, 0.9f, 0.9f, 1}}));
     AddHair(skin, skeleton, looks.hair);
     AddEarsAndHeadwear(skin, skeleton, looks, flesh);
     return {skeleton, skin.Finish("Neighbour"), MakeNeighbourMoves(skeleton, looks), looks.tilt};

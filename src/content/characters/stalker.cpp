@@ -79,10 +79,10 @@ void PaintNoseAndMouth(Brush& brush) {
 
 /// Two points of light, far back in the sockets.
 void AddPupils(Skin& skin, const Skeleton& skeleton, const HeadShape& skull) {
-    const MaterialPtr gleam = MakeMaterial({.name = "Pupil", .emission = 2.5f, .isUnlit = true});
+    const MaterialPtr gleam = MakeMaterial({.name = "Pupil", .emission = 4, .isUnlit = true});
     for (const Side side : BothSides) {
         const Vec3 place = skull.PointAt(0, SignOf(side) * 0.44f) + Axis::Forward * 0.003f;
-        skin.AddBlob(gleam, {skeleton.HeadPose().Point(place), {}, Vec3(0.0017f)}, On(Bone::Gaze),
+        skin.AddBlob(gleam, {skeleton.HeadPose().Point(place), {}, Vec3(0.0027f)}, On(Bone::Gaze),
                      {0.9f, 0.92f, 0.85f, 1});
     }
 }

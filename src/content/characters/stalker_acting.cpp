@@ -9,15 +9,15 @@ namespace {
 constexpr float SlowestRun = 0.6f;
 constexpr float SecondsToHalt = 0.15f;
 
-constexpr float ArmsLength = 2.4f;
+constexpr float ArmsLength = 2;
 constexpr float SlowTurn = 1.2f;
 constexpr float QuickTurn = 12;
 
 constexpr float LeapSeconds = 0.2f;
 constexpr float CreepSeconds = 2;
 // From the lens to his face: where the leap lands, and where he has crept to in the end.
-constexpr float LeapDistance = 0.3f;
-constexpr float LastDistance = 0.22f;
+constexpr float LeapDistance = 0.26f;
+constexpr float LastDistance = 0.18f;
 
 } // namespace
 

@@ -56,7 +56,7 @@ void Stand(Posture& body, float t) {
 }
 
 void Loom(Posture& body, float t) {
-    StandBent(body, t, 46);
+    StandBent(body, t, 62);
     OpenJaw(body, 0.16f + 0.05f * Wave(t, 3));
 }
 
@@ -117,15 +117,14 @@ void Lunge(Posture& body, float t) {
     OpenJaw(body, 0.4f + 0.6f * thrown + 0.25f * SmoothStep((seconds - 0.5f) / 1.2f) + 0.04f * Shudder(t, 43, 4));
     PlantFeet(body, 0.35f);
 
-    // The fingers close in on the picture from both sides.
+    // The fingers close in on the picture from both sides, bending the wrong way.
     const Vec3 head = body.PoseOf(Bone::Head).position;
     for (const Side side : BothSides) {
         const float sign = SignOf(side);
-        const float aside = Lerp(0.6f, 0.34f, thrown) - 0.05f * SmoothStep(t * 1.5f);
-        body.Reach(side, head + Vec3(sign * aside, -0.1f + sign * 0.09f, -0.1f), {sign, -0.7f, -0.5f});
-        body.Aim({Bone::Hand, side}, {-105, sign * 8, 0});
-        body.Turn(Bone::Hand, side, {0, 62, 0});
-        body.Curl(side, 36 + 12 * t + 5 * Shudder(t, 23, static_cast<int>(side) + 7));
+        const float aside = Lerp(0.75f, 0.47f, thrown) - 0.05f * SmoothStep(t * 1.5f);
+        body.Reach(side, head + Vec3(sign * aside, -0.06f + sign * 0.05f, -0.08f), {sign, -0.3f, -0.4f});
+        body.Turn({Bone::Hand, side}, {12, 0, 0});
+        body.Curl(side, -26 - 16 * t + 5 * Shudder(t, 23, static_cast<int>(side) + 7));
     }
 }
 

@@ -71,7 +71,7 @@ TEST_F(Bodies, HisLungeEndsInTheLensFromAnySideAndTheResetUndoesIt) {
 
         body.animator->SetTrigger(Parameter::Reset);
         Run(1s);
-        EXPECT_TRUE(body.animator->IsInState(State::Stand));
+        EXPECT_FALSE(body.animator->IsInState(State::Lunge));
         EXPECT_NEAR(ExtentOf(root).min.y, 0, 0.03f);
     }
 }

@@ -4,6 +4,7 @@
 #include "game/night/death_manager.h"
 #include "game/night/evil_night_manager.h"
 #include "game/night/game_manager.h"
+#include "game/night/notification_system.h"
 #include "game/player/player.h"
 #include "game/stalker/hide_manager.h"
 #include "game/stalker/hide_object.h"
@@ -23,7 +24,9 @@ public:
         studio.Load(SceneName::Gameplay);
         auto& night = studio.Find<GameManager>();
         night.shouldTask = false;
+        night.nightDurationSeconds = 600;
         studio.RunUntil([&] { return night.IsNightRunning(); }, 20s);
+        studio.Find<NotificationSystem>().StopAllSequences();
         stalker = night.Stalker();
         player = studio.Find<Pacewright::Player>();
     }
@@ -59,7 +62,7 @@ public:
     void RunUntilWithin(float metres) {
         studio.RunUntil(
             [&] { return Distance(stalker->Object().Position(), player->Main.Camera->Object().Position()) < metres; },
-            20s);
+            40s);
     }
 
     Studio& studio;
@@ -76,7 +79,7 @@ void StageStalking(Encounter& night, const Content::StreetPlaces& places) {
 
     const Vec3 diningRoom{-5.2f, 0.2f, 18};
     const Vec3 window = night.HauntNear(diningRoom + Axis::Back * 3.0f);
-    night.Meet(window + Vec3(0.3f, 0.2f, 2.4f), window);
+    night.Meet(window + Vec3(0.5f, 0.2f, 2.8f), window);
     night.SnapLitAndDark("at-a-window");
 
     const Content::Place& landing = places.Named("landing");
@@ -84,7 +87,7 @@ void StageStalking(Encounter& night, const Content::StreetPlaces& places) {
     night.SnapLitAndDark("on-the-landing");
 
     const Vec3 yard = places.Named("yard").position;
-    night.Meet(yard, yard + Axis::Left * 1.3f);
+    night.Meet(yard, yard + Axis::Left * 1.1f);
     night.SnapLitAndDark("at-arms-length");
 }
 
@@ -100,7 +103,7 @@ void StageChase(Encounter& night, const Content::StreetPlaces& places) {
     night.RunUntilWithin(0.7f);
     night.studio.Run(0.4s);
     night.studio.Snap("lunge");
-    night.studio.Run(1s);
+    night.studio.Run(0.7s);
     night.studio.Snap("lunge-late");
     night.studio.Find<DeathManager>().RewardGivenRevive();
 }
@@ -113,8 +116,10 @@ void StageHiding(Encounter& night) {
         const GameObject& view = spot->HideCamera()->Object();
         const Vec3 before = *night.studio.Service<Navigation>().SamplePosition(
             view.Position() + Flat(view.Forward()) * 1.3f + Axis::Down * 0.5f, 1.5f);
-        night.Meet(before, before + Flat(view.Forward()));
+        night.stalker->ResetForNight(1);
+        night.Stand(before, view.Position());
         night.stalker->StartChase();
+        night.RunUntilWithin(4);
         hiding.EnterHide(spot);
         night.studio.Run(4s);
         night.studio.Snap(fmt::format("hiding-{}", ++number));

@@ -37,10 +37,10 @@ GameObject& AddWatcher(Scene& scene, const Characters& characters) {
 /// Down the road, a look at the house, a look at what stands beyond it, and up the path.
 std::vector<Take> Takes(const Vec3& porchLight, GameObject& watcher, const ClipPtr& sting) {
     const Vec3 house = porchLight + Axis::Up;
-    const Vec3 face = Watched + Axis::Up * 1.7f;
+    const Vec3 face = Watched + Axis::Up * 1.1f;
     const Vec3 atTheGate{-5, EyeHeight, 0.6f};
     const View closeUp{atTheGate, face, 14};
-    const View closerStill{atTheGate, face, 7};
+    const View closerStill{atTheGate, face + Axis::Up * 0.7f, 6};
     const View onThePath{{-1.2f, EyeHeight, 8.8f}, porchLight + Vec3(-0.6f, -0.2f, 0)};
     return {
         {3, {{-42, EyeHeight, -0.6f}, {-10, 3.5f, 0}}, {{-38, EyeHeight, -0.4f}, {-10, 2, 4}}, "IntroPlace", 1},
