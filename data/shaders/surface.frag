@@ -49,7 +49,8 @@ vec2 Flashlight(vec3 normal) {
     float squared = dot(place, place);
     float reach = max(1.0 - squared * squared * beamReach.x * beamReach.x, 0.0);
     // A reflective thing fades far more slowly with distance, so it is the last that can be made out.
-    float strength = shape * reach * (1.0 / (1.0 + squared * 0.075) + finish.w * 0.085 * smoothstep(1.0, 150.0, squared));
+    float thrownBack = finish.w * 0.085 * smoothstep(1.0, 150.0, squared) * (1.0 + squared * finish.w * 0.0009);
+    float strength = shape * reach * (1.0 / (1.0 + squared * 0.075) + thrownBack);
 
 #ifdef SHADOW
     vec3 lifted = place + normal * (0.004 + 0.007 * place.z);

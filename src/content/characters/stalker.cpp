@@ -21,7 +21,7 @@ constexpr Physique Gaunt{.ankle = 0.09f,
                          .finger = 0.24f,
                          .girth = 0.74f,
                          .belly = 1.06f,
-                         .headScale = {1.06f, 1.3f, 1.08f}};
+                         .headScale = {1.12f, 1.32f, 1.08f}};
 
 constexpr Vec3 Pallor = Rgb(0xd6d6c8);
 constexpr float Gape = 41;
@@ -143,13 +143,13 @@ Figure MakeStalker() {
     });
 
     Skin skin(skeleton);
-    AddBody(skin, skeleton, Overcoat(), MakeFlesh(Pallor * 0.8f, 3));
+    AddBody(skin, skeleton, Overcoat(), MakeFlesh(Pallor * 0.8f, 2));
     AddHead(skin, skeleton, skull,
             MakeMaterial({.name = "Face", .texture = face, .emission = 0.125f, .reflectance = 8}));
     AddPupils(skin, skeleton, skull);
     AddTeeth(skin, skeleton, skull);
     AddHair(skin, skeleton,
-            {.colour = 0x121110, .fringe = 34, .sides = -170, .nape = -190, .thickness = 4, .thinness = 0.8f});
+            {.colour = 0x121110, .fringe = 84, .sides = -170, .nape = -190, .thickness = 4, .thinness = 0.8f});
     return {skeleton, skin.Finish("Stalker"), MakeStalkerMoves(skeleton), 17};
 }
 

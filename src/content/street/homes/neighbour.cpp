@@ -14,7 +14,7 @@ Household& MoveIn(Site& site, House& house, const Room& hall, std::string name, 
     return site.places.households.emplace_back(Household{.name = std::move(name),
                                                          .behindDoor = Shifted(door, {0.95f, 0, 0.8f}, 180),
                                                          .inDoorway = Shifted(door, {0, 0, 0.15f}, 180),
-                                                         .caller = Shifted(door, {0, 0, -1.3f}),
+                                                         .caller = Shifted(door, {0, 0, -0.85f}),
                                                          .standing = front.At(2.2f, -6.5f, 190)});
 }
 
