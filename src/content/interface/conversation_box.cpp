@@ -6,7 +6,7 @@
 namespace Content {
 namespace {
 
-constexpr Vec2 BoxSize{760, 164};
+constexpr Vec2 BoxSize{720, 164};
 constexpr float Padding = 20;
 constexpr float MarkSize = 24;
 constexpr Color Ground{0, 0, 0, 0.78f};

@@ -18,6 +18,9 @@ CollisionFlags CharacterController::Move(const Vec3& motion) {
 
     const auto& physics = Service<Physics>();
     flags = {};
+    if (footing.frame != GetClock().Frame()) {
+        footing = {.frame = GetClock().Frame(), .stoodInLastFrame = footing.hasStood};
+    }
     CharacterMove move(*this, *physics.index, physics.CollisionMaskOf(Object().layer));
     if (enableOverlapRecovery) {
         move.LeaveOverlaps();

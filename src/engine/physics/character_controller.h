@@ -57,10 +57,11 @@ public:
 private:
     friend class CharacterMove;
 
-    /// Where it last stood.
+    /// Kept by the frame, because a game makes many small moves in one, of which only some end on the ground.
     struct Footing {
-        float objectHeight = std::numeric_limits<float>::lowest();
-        float groundHeight = 0;
+        std::uint64_t frame = 0;
+        bool hasStood = false;
+        bool stoodInLastFrame = false;
     };
 
     Capsule CapsuleAt(const Vec3& position) const;

@@ -28,7 +28,7 @@ protected:
         for (const Vec3& way : {Axis::Right, Axis::Left, Axis::Up, Axis::Down, Axis::Forward, Axis::Back}) {
             const Vec3 start = Feet();
             walker.Move(way * (0.0002f / delta));
-            walker.Move(start - Feet());
+            walker.Object().SetPosition(start);
         }
         walker.Move(velocity * delta + Axis::Down * drop);
     }
@@ -145,6 +145,16 @@ TEST_P(Character, WalksUpAndRestsOnAGentleSlopeButSlidesOffASteepOne) {
     StandAt({10, 3.3f, 3});
     Walk({}, 2);
     EXPECT_NEAR(Feet().y, Skin, 1e-3f);
+}
+
+TEST_P(Character, MountsAKerbAtASlant) {
+    Floor();
+    Box({-9, 0, 1}, {9, 0.125f, 9});
+    StandAt({});
+
+    Walk({-0.5f, 0, 3}, 1);
+
+    EXPECT_THAT(Feet(), IsNear({-0.5f, 0.125f + Skin, 3}, 0.01f));
 }
 
 class OneMove : public Course {

@@ -1,6 +1,6 @@
+#include "engine/animation/look_animator.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
-#include "engine/physics/collider.h"
 #include "game/neighbours/house_npc.h"
 #include "game/neighbours/houses_manager.h"
 #include "game/neighbours/npc_door_controller.h"
@@ -35,10 +35,10 @@ void HearAnswer(Studio& studio, NPCDoorController& door) {
 
 void TalkTo(Studio& studio, std::string_view place, GameObject& neighbour) {
     auto& player = studio.Find<Pacewright::Player>();
-    const Bounds body = neighbour.Get<Collider>()->WorldBounds();
+    const GameObject& head = *neighbour.GetInChildren<LookAnimator>()->head;
     player.TeleportTo(neighbour.Position() + neighbour.Forward() * 1.5f, true);
     studio.Run(0.3s);
-    TurnViewAlong(player, body.Centre() - player.Main.Camera->Object().Position(), 0.1f);
+    TurnViewAlong(player, head.Position() - player.Main.Camera->Object().Position(), 0.1f);
     neighbour.SendMessage(Message::Interaction);
     studio.Run(4s);
     studio.Snap(PictureName(place, neighbour.name));

@@ -18,6 +18,8 @@ namespace {
 
 /// Farther away than this, nobody can see a neighbour breathe.
 constexpr float AnimatedRange = 35;
+/// Whoever answers comes this far out of the doorway: nearer to the caller than is polite.
+constexpr float Overstep = 0.6f;
 
 Stance StanceAt(Spot spot) {
     if (spot == Spot::Sitting) {
@@ -72,13 +74,14 @@ private:
     void StageAnswer(NPCDoorController& door, Home home) const {
         const Household& places = PlacesOf(home);
         GameObject& house = HouseOf(home).Object();
+        const Transform tooClose = places.inDoorway * Transform{Axis::Forward * Overstep};
         door.npcStartPos = house.AddChild("Behind the Door", places.behindDoor);
-        door.npcEndPos = house.AddChild("In the Doorway", places.inDoorway);
+        door.npcEndPos = house.AddChild("In the Doorway", tooClose);
         door.playerStandPos = house.AddChild("Caller", places.caller);
         door.jumpscareSource = house.Add<AudioSource>();
         door.jumpscareSource->clip = stage.sounds.neighbours.answer;
 
-        GameObject& householder = house.AddChild("Householder", places.inDoorway);
+        GameObject& householder = house.AddChild("Householder", tooClose);
         const NeighbourBody body = AddBody(householder, HouseholderOf(home), Stance::Standing);
         door.doorNpcObject = householder;
         // The player is left looking at the very place where the face will be.

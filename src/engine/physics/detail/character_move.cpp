@@ -7,8 +7,6 @@ constexpr float ShortestMotion = 1e-6f;
 constexpr float HarmlessOverlap = 1e-3f;
 /// Ground as near as this is stood on.
 constexpr float GroundReach = 2e-3f;
-/// A character this near to the height at which it last stood is taken to stand still there.
-constexpr float FootingReach = 0.02f;
 /// Shorter than any tread, so that stairs are taken a step at a time however long the frame.
 constexpr float LongestStride = 0.1f;
 /// A corner takes three bends. The rest are for the stairs in a long frame.
@@ -25,7 +23,7 @@ CharacterMove::CharacterMove(CharacterController& character, ColliderIndex& coll
     : controller(character), index(colliders), layers(collidesWith),
       gentleRise(std::max(std::cos(glm::radians(character.slopeLimit)) - 1e-4f, 0.01f)),
       position(character.Object().Position()),
-      hasFooting(std::abs(position.y - character.footing.objectHeight) < FootingReach) {}
+      hasFooting(character.footing.hasStood || character.footing.stoodInLastFrame) {}
 
 void CharacterMove::LeaveOverlaps() {
     for (int round = 0; round < MostBends; ++round) {
@@ -69,6 +67,10 @@ void CharacterMove::Rise(float distance) {
 }
 
 void CharacterMove::Walk(const Vec3& motion) {
+    if (Length(motion) < ShortestMotion) {
+        return;
+    }
+    FeelForGround();
     Slide slide{motion};
     for (int bend = 0; bend < MostWalkBends; ++bend) {
         const std::optional<Hit> hit = SlideOn(slide);
@@ -77,7 +79,7 @@ void CharacterMove::Walk(const Vec3& motion) {
         }
         const float length = Length(slide.rest);
         const Vec3 stride = length > LongestStride ? slide.rest * (LongestStride / length) : slide.rest;
-        const bool isStep = hasFooting && !IsGentle(hit->normal) && IsWithinStep(*hit, controller.footing.groundHeight);
+        const bool isStep = hasFooting && !IsGentle(hit->normal) && IsWithinStep(*hit, groundHeight);
         if (isStep && StepUp(stride)) {
             Report(*hit, Normalized(motion));
             slide = {slide.rest - stride};
@@ -101,7 +103,7 @@ void CharacterMove::Deflect(Slide& slide, const Hit& hit) {
     Report(hit, Normalized(slide.wish));
     if (IsGentle(hit.normal)) {
         slide.ground = hit.normal;
-        controller.footing.groundHeight = hit.point.y;
+        groundHeight = hit.point.y;
         return;
     }
     controller.flags.sides = true;
@@ -127,7 +129,7 @@ bool CharacterMove::StepUp(const Vec3& stride) {
     Vec3 drop = Axis::Down * (position.y - start.y);
     const std::optional<Hit> landing = Advance(drop, GroundReach);
 
-    if (landing && position.y > start.y && IsWithinStep(*landing, controller.footing.groundHeight) &&
+    if (landing && position.y > start.y && IsWithinStep(*landing, groundHeight) &&
         CanStandOn(*landing)) {
         StandOn(*landing);
         return true;
@@ -191,8 +193,22 @@ Capsule CharacterMove::Body() const {
     return body;
 }
 
-bool CharacterMove::IsWithinStep(const Hit& hit, float groundHeight) const {
-    return hit.point.y <= groundHeight + controller.stepOffset + GroundReach;
+float CharacterMove::SoleHeight() const {
+    const Capsule body = Body();
+    return body.from.y - body.radius;
+}
+
+/// On the edge of a stair the ground is higher than the sole.
+void CharacterMove::FeelForGround() {
+    const Vec3 start = position;
+    Vec3 feeler = Axis::Down * GroundReach;
+    const std::optional<Hit> ground = hasFooting ? Advance(feeler) : std::nullopt;
+    position = start;
+    groundHeight = ground && CanStandOn(*ground) ? ground->point.y : SoleHeight();
+}
+
+bool CharacterMove::IsWithinStep(const Hit& hit, float fromHeight) const {
+    return hit.point.y <= fromHeight + controller.stepOffset + GroundReach;
 }
 
 /// Against an edge the normal tells of the capsule's round foot, not of the ground, so a short ray looks at the top.
@@ -202,8 +218,7 @@ bool CharacterMove::CanStandOn(const Hit& hit) const {
     if (IsGentle(hit.normal)) {
         return true;
     }
-    const Capsule body = Body();
-    if (!hasFooting || !IsWithinStep(hit, body.from.y - body.radius)) {
+    if (!hasFooting || !IsWithinStep(hit, SoleHeight())) {
         return false;
     }
     const Vec3 above = hit.point - Normalized(Flat(hit.normal)) * Inset + Axis::Up * RayHalf;
@@ -214,7 +229,8 @@ bool CharacterMove::CanStandOn(const Hit& hit) const {
 
 void CharacterMove::StandOn(const Hit& hit) {
     controller.flags.below = true;
-    controller.footing = {position.y, hit.point.y};
+    controller.footing.hasStood = true;
+    groundHeight = hit.point.y;
     Report(hit, Axis::Down);
 }
 

@@ -41,7 +41,9 @@ private:
     Capsule Body() const;
 
     bool IsGentle(const Vec3& normal) const { return normal.y >= gentleRise; }
-    bool IsWithinStep(const Hit& hit, float groundHeight) const;
+    float SoleHeight() const;
+    void FeelForGround();
+    bool IsWithinStep(const Hit& hit, float fromHeight) const;
     bool CanStandOn(const Hit& hit) const;
     void StandOn(const Hit& hit);
     void Report(const Hit& hit, const Vec3& direction);
@@ -52,8 +54,10 @@ private:
     /// The least upward part of a normal that is within the slope limit.
     float gentleRise;
     Vec3 position;
-    /// It stood on something when the move began, and is not leaving it upwards.
+    /// It is walking, not jumping or falling: only then do edges hold it.
     bool hasFooting;
+    /// Of what it last stood on. A step is measured from there.
+    float groundHeight = 0;
     /// By sliding up slopes.
     float climbed = 0;
 };
