@@ -157,6 +157,21 @@ TEST_P(Character, MountsAKerbAtASlant) {
     EXPECT_THAT(Feet(), IsNear({-0.5f, 0.125f + Skin, 3}, 0.01f));
 }
 
+TEST_P(Character, IsCaughtByAnEdgeThatItHasAllButClearedAndByNoOther) {
+    Floor();
+    Box({-1, 0, 1}, {1, 2, 3});
+
+    StandAt({0, 2, 0.72f});
+    EXPECT_GT(Feet().y, 1.8f);
+    ExpectToStayPut({});
+
+    walker.Object().SetPosition({0, 9, 0});
+    Walk({}, 0.2f);
+    walker.Object().SetPosition({0, 2, 0.682f});
+    Walk({}, 1);
+    EXPECT_NEAR(Feet().y, Skin, 1e-3f);
+}
+
 class OneMove : public Course {
 protected:
     OneMove() { Step(); }

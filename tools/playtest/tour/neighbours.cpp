@@ -17,7 +17,8 @@ using namespace Hollenby;
 
 namespace {
 
-constexpr int StoryNights = 10;
+/// By then everybody has been met.
+constexpr int StoryNights = 6;
 
 std::string PictureName(std::string_view place, std::string title) {
     std::ranges::transform(title, title.begin(),

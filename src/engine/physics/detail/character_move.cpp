@@ -7,6 +7,9 @@ constexpr float ShortestMotion = 1e-6f;
 constexpr float HarmlessOverlap = 1e-3f;
 /// Ground as near as this is stood on.
 constexpr float GroundReach = 2e-3f;
+/// The share of a step's height at which an edge catches a character in the air: enough to get off the top of a ladder,
+/// and too little to make every table a jump.
+constexpr float AirborneGrip = 0.65f;
 /// Shorter than any tread, so that stairs are taken a step at a time however long the frame.
 constexpr float LongestStride = 0.1f;
 /// A corner takes three bends. The rest are for the stairs in a long frame.
@@ -79,7 +82,7 @@ void CharacterMove::Walk(const Vec3& motion) {
         }
         const float length = Length(slide.rest);
         const Vec3 stride = length > LongestStride ? slide.rest * (LongestStride / length) : slide.rest;
-        const bool isStep = hasFooting && !IsGentle(hit->normal) && IsWithinStep(*hit, groundHeight);
+        const bool isStep = hasFooting && !IsGentle(hit->normal) && IsWithinStep(*hit);
         if (isStep && StepUp(stride)) {
             Report(*hit, Normalized(motion));
             slide = {slide.rest - stride};
@@ -129,7 +132,7 @@ bool CharacterMove::StepUp(const Vec3& stride) {
     Vec3 drop = Axis::Down * (position.y - start.y);
     const std::optional<Hit> landing = Advance(drop, GroundReach);
 
-    if (landing && position.y > start.y && IsWithinStep(*landing, groundHeight) &&
+    if (landing && position.y > start.y && IsWithinStep(*landing) &&
         CanStandOn(*landing)) {
         StandOn(*landing);
         return true;
@@ -207,8 +210,8 @@ void CharacterMove::FeelForGround() {
     groundHeight = ground && CanStandOn(*ground) ? ground->point.y : SoleHeight();
 }
 
-bool CharacterMove::IsWithinStep(const Hit& hit, float fromHeight) const {
-    return hit.point.y <= fromHeight + controller.stepOffset + GroundReach;
+bool CharacterMove::IsWithinStep(const Hit& hit) const {
+    return hit.point.y <= groundHeight + controller.stepOffset + GroundReach;
 }
 
 /// Against an edge the normal tells of the capsule's round foot, not of the ground, so a short ray looks at the top.
@@ -218,7 +221,7 @@ bool CharacterMove::CanStandOn(const Hit& hit) const {
     if (IsGentle(hit.normal)) {
         return true;
     }
-    if (!hasFooting || !IsWithinStep(hit, SoleHeight())) {
+    if (hit.point.y > SoleHeight() + controller.stepOffset * (hasFooting ? 1 : AirborneGrip) + GroundReach) {
         return false;
     }
     const Vec3 above = hit.point - Normalized(Flat(hit.normal)) * Inset + Axis::Up * RayHalf;

@@ -43,7 +43,7 @@ private:
     bool IsGentle(const Vec3& normal) const { return normal.y >= gentleRise; }
     float SoleHeight() const;
     void FeelForGround();
-    bool IsWithinStep(const Hit& hit, float fromHeight) const;
+    bool IsWithinStep(const Hit& hit) const;
     bool CanStandOn(const Hit& hit) const;
     void StandOn(const Hit& hit);
     void Report(const Hit& hit, const Vec3& direction);
@@ -54,7 +54,7 @@ private:
     /// The least upward part of a normal that is within the slope limit.
     float gentleRise;
     Vec3 position;
-    /// It is walking, not jumping or falling: only then do edges hold it.
+    /// It is walking, not jumping or falling: only then does it take steps.
     bool hasFooting;
     /// Of what it last stood on. A step is measured from there.
     float groundHeight = 0;
