@@ -39,7 +39,7 @@ void TalkTo(Studio& studio, std::string_view place, GameObject& neighbour) {
     const GameObject& head = *neighbour.GetInChildren<LookAnimator>()->head;
     player.TeleportTo(neighbour.Position() + neighbour.Forward() * 1.5f, true);
     studio.Run(0.3s);
-    TurnViewAlong(player, head.Position() - player.Main.Camera->Object().Position(), 0.1f);
+    TurnViewAlong(player, head.Position() + Axis::Down * 0.2f - player.Main.Camera->Object().Position(), 0.1f);
     neighbour.SendMessage(Message::Interaction);
     studio.Run(4s);
     studio.Snap(PictureName(place, neighbour.name));

@@ -59,6 +59,10 @@ void CharacterMove::Go(const Vec3& motion) {
     if (motion.y <= 0 || climbed > 0) {
         Fall(climbed + std::max(-motion.y, 0.0f));
     }
+    // Brushing an edge sideways in mid-air is no landing.
+    if (controller.flags.below && (hasFooting || motion.y < 0)) {
+        controller.footing.hasStood = true;
+    }
 }
 
 void CharacterMove::Rise(float distance) {
@@ -232,7 +236,6 @@ bool CharacterMove::CanStandOn(const Hit& hit) const {
 
 void CharacterMove::StandOn(const Hit& hit) {
     controller.flags.below = true;
-    controller.footing.hasStood = true;
     groundHeight = hit.point.y;
     Report(hit, Axis::Down);
 }
