@@ -34,7 +34,8 @@ void AddConversationBox(GameObject& canvas) {
     dialogue.speakerText->color = Ink::Amber;
     dialogue.lineText = AddLabel(box, "", At(Anchor::Top, {0, -46}, {width, 106}), Lettering::Body, Align::Leading);
     dialogue.lineText->style.verticalAlign = VerticalAlign::Top;
-    dialogue.continueMark = AddIcon(box, Icon::Play, At(Anchor::Bottom, {0, -MarkSize / 2}, Vec2(MarkSize)), Ink::Amber).Object();
+    dialogue.continueMark =
+        AddIcon(box, Icon::Play, At(Anchor::Bottom, {0, -MarkSize / 2}, Vec2(MarkSize)), Ink::Amber).Object();
 }
 
 } // namespace Content

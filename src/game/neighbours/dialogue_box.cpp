@@ -60,8 +60,9 @@ void DialogueBox::Reveal(std::size_t length) {
     shownLength = length;
     // The rest is there but unseen, so that no word moves as the line grows.
     const std::string_view words = line;
-    SetText(lineText,
-            IsLineWhole() ? line : fmt::format("{}<color=#00000000>{}</color>", words.substr(0, length), words.substr(length)));
+    SetText(lineText, IsLineWhole() ? line
+                                    : fmt::format("{}<color=#00000000>{}</color>", words.substr(0, length),
+                                                  words.substr(length)));
     SetActive(continueMark, IsLineWhole());
 }
 

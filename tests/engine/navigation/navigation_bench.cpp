@@ -47,7 +47,8 @@ void AgentFrame(benchmark::State& state) {
     agent.Warp({});
     for ([[maybe_unused]] auto frame : state) {
         if (runtime.GetClock().Frame() % 15 == 0) {
-            agent.SetDestination(Euler(0, static_cast<float>(runtime.GetClock().Now()) * 20, 0) * Axis::Forward * 40.0f);
+            agent.SetDestination(Euler(0, static_cast<float>(runtime.GetClock().Now()) * 20, 0) * Axis::Forward *
+                                 40.0f);
         }
         runtime.Step(FrameLength);
     }

@@ -136,8 +136,7 @@ bool CharacterMove::StepUp(const Vec3& stride) {
     Vec3 drop = Axis::Down * (position.y - start.y);
     const std::optional<Hit> landing = Advance(drop, GroundReach);
 
-    if (landing && position.y > start.y && IsWithinStep(*landing) &&
-        CanStandOn(*landing)) {
+    if (landing && position.y > start.y && IsWithinStep(*landing) && CanStandOn(*landing)) {
         StandOn(*landing);
         return true;
     }
