@@ -19,7 +19,7 @@ namespace {
 /// Farther away than this, nobody can see a neighbour breathe.
 constexpr float AnimatedRange = 35;
 /// Whoever answers comes this far out of the doorway: nearer to the caller than is polite.
-constexpr float Overstep = 0.6f;
+constexpr float Overstep = 0.15f;
 
 Stance StanceAt(Spot spot) {
     if (spot == Spot::Sitting) {
