@@ -4,7 +4,9 @@
 #include "content/sounds/sources.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "game/house/ambience_zones.h"
+#include "game/house/area_optimizer.h"
 #include "game/house/door_manager.h"
+#include "game/house/gameobject_optimize.h"
 #include "game/house/password_box.h"
 #include "game/house/trapdoor.h"
 #include "game/items/item_object.h"
@@ -74,24 +76,31 @@ void AddGarageSecrets(const Stage& stage) {
     stage.props.trapdoor.object->Add<TrapdoorInteractable>().notificationSystem = stage.notifications;
 }
 
-const ClipPtr& SoundOf(const Noisemaker& noisemaker, const Sounds::Fixtures& sounds) {
-    switch (noisemaker.kind) {
-    case Noisemaker::Kind::Clock:
-        break;
-    case Noisemaker::Kind::Fridge:
-        return sounds.fridgeLoop;
-    case Noisemaker::Kind::Lamp:
-        return sounds.lampLoop;
+/// A lamp buzzes only while the player is near enough to hear it.
+void AddLampBuzz(const Stage& stage) {
+    for (const Noisemaker& lamp : stage.props.places.noisemakers) {
+        if (lamp.kind == Noisemaker::Kind::Lamp) {
+            auto& nearness = stage.scene.Create("Lamp", {lamp.position}).Add<GameobjectOptimize>();
+            GameObject& buzz = nearness.Object().AddChild("Buzz");
+            AddLoop(buzz, stage.sounds.fixtures.lampLoop, Heard::CloseBy);
+            nearness.GameobjectToDisable = buzz;
+            nearness.VisibilityDistance = Heard::CloseBy.far;
+        }
     }
-    return sounds.clockLoop;
 }
 
-void AddNoisemakers(const Stage& stage) {
-    for (const Noisemaker& noisemaker : stage.props.places.noisemakers) {
-        const ClipPtr& clip = SoundOf(noisemaker, stage.sounds.fixtures);
-        const Reach reach = noisemaker.kind == Noisemaker::Kind::Lamp ? Heard::CloseBy : Heard::InTheRoom;
-        AddLoop(stage.scene.Create(clip->name, {noisemaker.position}), clip, reach);
+/// The clocks and the fridge of one house, which are not heard through its outer walls.
+GameObject& AddHouseholdSounds(const Stage& stage, const Bounds& interior) {
+    const Sounds::Fixtures& clips = stage.sounds.fixtures;
+    GameObject& household = stage.scene.Create("Household sounds");
+    household.SetActive(false);
+    for (const auto& [kind, position] : stage.props.places.noisemakers) {
+        if (kind != Noisemaker::Kind::Lamp && interior.Contains(position)) {
+            const ClipPtr& clip = kind == Noisemaker::Kind::Clock ? clips.clockLoop : clips.fridgeLoop;
+            AddLoop(household.AddChild(clip->name, {position}), clip);
+        }
     }
+    return household;
 }
 
 void AddAmbience(const Stage& stage) {
@@ -104,6 +113,7 @@ void AddAmbience(const Stage& stage) {
         GameObject& zone = ambience.Object().AddChild("Interior");
         zone.Add<BoxCollider>(interior).isTrigger = true;
         zone.Add<HouseAmbienceZone>().globalAmbienceManager = ambience;
+        zone.Add<Tideloom::AreaOptimizer>().target = AddHouseholdSounds(stage, interior);
     }
 }
 
@@ -113,7 +123,7 @@ void SetUpHouse(const Stage& stage) {
     AddAnimatedDoors(stage);
     AddTweenedDoors(stage);
     AddGarageSecrets(stage);
-    AddNoisemakers(stage);
+    AddLampBuzz(stage);
     AddAmbience(stage);
 }
 
