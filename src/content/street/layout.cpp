@@ -53,8 +53,8 @@ Site LayOutStreet() {
     Site site;
     LayOutOurHouse(site, Ground(-8, BuildingLine));
 
-    // None is within 35 m of our bedroom: a player who is nearer than that at nightfall is not carried home, and would
-    // be locked in.
+    // None is within 35 m of our bedroom. Their doors are locked only once the night's title card has gone, and the
+    // player must not be able to run inside before then.
     LayOutBungalow(site, Ground(-58, BuildingLine));
     LayOutBrickHouse(site, Ground(-36, -BuildingLine, 180));
     LayOutYellowHouse(site, Ground(-2, -BuildingLine, 180));

@@ -175,7 +175,7 @@ TEST_F(TheStreet, EachFloorSoundsAsItLooks) {
     }
 }
 
-TEST_F(TheStreet, NobodyIsLeftInANeighboursHouseAtNightfall) {
+TEST_F(TheStreet, NoNeighbourIsNearEnoughToBeLockedInWithAtNightfall) {
     const Vec3 spawn = places.spawn.position;
     const auto isNear = [&](const Bounds& interior) { return Distance(interior.NearestPoint(spawn), spawn) <= 35; };
     EXPECT_EQ(std::ranges::count_if(places.interiors, isNear), 2) << "only our house and its garage";

@@ -9,7 +9,7 @@ Household& MoveIn(Site& site, House& house, const Room& hall, std::string name, 
     front.Pave({{-0.65f, -FrontGarden - 0.1f}, {0.65f, -entrance.porch.y - 0.3f}}, Surface::Paving);
     front.Put(PlainMailbox(entrance.paint), 1.1f, 0.25f - FrontGarden, 180);
     front.Put(PlainBin(), -1.7f, 1.6f - FrontGarden, 170);
-    site.Mark(name, front.At(-2.8f, -FrontGarden - 1.2f), On(door, 1.2f));
+    site.Mark(name, front.At(-1.2f, -FrontGarden - 1.2f), On(door, 1.2f));
 
     return site.places.households.emplace_back(Household{.name = std::move(name),
                                                          .behindDoor = Shifted(door, {0.95f, 0, 0.8f}, 180),

@@ -55,9 +55,9 @@ void LayOutYard(Site& site, const Plot& plot) {
     site.Put(Shed(), plot.At(-4, 26, 150), &StreetProps::hidingSpots);
     site.Put(Roundabout(), plot.At(-2.4f, 18.5f), &StreetProps::roundabout);
     site.Put(Item(ItemKind::BigBomb), plot.At(-1.2f, 27.4f, 30), &StreetProps::bigBomb);
-    plot.Put(GardenLamp(), 6.6f, 24.4f);
-    plot.Put(GardenLamp(), 17.6f, 17.4f);
-    site.Put(Dimmed(GardenLamp(), 0.3f), plot.At(-6, 22.6f));
+    plot.Put(Dimmed(GardenLamp(), 0.7f), 6.6f, 24.4f);
+    plot.Put(Dimmed(GardenLamp(), 0.5f), 17.6f, 17.4f);
+    plot.Put(Dimmed(GardenLamp(), 0.3f), -6, 22.6f);
 
     plot.Put(PatioSet(), 8.4f, 14.4f, 10);
     plot.Put(Barbecue(), -0.6f, 13.4f);

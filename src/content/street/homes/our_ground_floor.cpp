@@ -6,16 +6,6 @@ namespace Content {
 
 using enum Wall;
 
-namespace {
-
-/// Tiles from a worktop up to the cupboards over it.
-Model Splashback(float width) {
-    constexpr float Height = 0.65f;
-    return Model().Add({Surface::Tile, 0xe0dcc8}, Box({width, Height, 0.008f}).At(0, CounterHeight, 0));
-}
-
-} // namespace
-
 void FurnishHall(const Room& room) {
     room.Doorway(West, -1.6f, Archway);
 
@@ -32,7 +22,7 @@ void FurnishHall(const Room& room) {
     room.Put(Picture(Subject::Mother), On(room.Against(East, -0.9f), 0.3f));
     room.Put(Picture(Subject::Child, 7), On(room.Against(East, -0.2f), 0.55f));
     room.Put(Picture(Subject::House), room.Against(East, -2));
-    room.Put(Dimmed(CeilingLamp(), 0.08f), room.Ceiling(-0.6f, 2.2f));
+    room.Put(Dimmed(CeilingLamp(), 0.16f), room.Ceiling(-0.6f, 2.2f));
 
     room.LeaveTrash(room.Against(North, 1.3f, 0.6f));
     room.Mark("hall", room.Centre(-0.5f, -2.6f), room.Centre(0.3f, 2));
@@ -116,8 +106,6 @@ void FurnishKitchen(const Room& room) {
     room.Put(Cooker(Glazed::Almond), room.Against(North, 0.9f));
     const Transform end = room.Put(Shut(Counter(Fronts, 3)), room.Against(North, 2.1f));
     room.Put(Shut(WallCupboards(Fronts, 3)), end);
-    room.Put(Splashback(2 * UnitWidth), corner);
-    room.Put(Splashback(6 * UnitWidth), room.Against(North, 1.2f));
     room.Put(Fridge(Glazed::Almond), room.Against(East, 0.45f));
     const Transform table = room.Put(KitchenTable(), room.Centre(-0.1f, -1.1f), &StreetProps::kitchenTable);
     room.Put(PendantLamp(Power::Off), On(table, CeilingHeight));

@@ -71,9 +71,9 @@ void LayOutOurHouse(Site& site, const Transform& at) {
             .lantern;
     house.AddGarageDoor(garage, 4.6f, Painted::White);
     site.Put(Stoop({4.6f, 2.2f}, Finish(Surface::Decking)), living.Outside(North, 0.4f));
-    site.Put(PorchLantern(), On(living.Outside(North, 2.2f), FloorLevel(0)));
+    site.Put(Dimmed(PorchLantern(), 0.4f), On(living.Outside(North, 2.2f), FloorLevel(0)));
     site.Put(Stoop({1.5f, 1}, Finish(Surface::Concrete)), garage.Outside(North, -2.2f));
-    site.Put(Dimmed(PorchLantern(), 0.7f, 0xc8e0d0), On(garage.Outside(North, -1.2f), FloorLevel(0)));
+    site.Put(Dimmed(PorchLantern(), 0.35f, 0xc8e0d0), On(garage.Outside(North, -1.2f), FloorLevel(0)));
 
     house.AddRoof({.area = {{0, 0}, {Width, Depth}}, .storeys = 2, .pitch = 0.55f});
     house.AddRoof({.area = {{Width, 0}, {GarageEast, HallNorth}}, .pitch = 0.45f, .abuts = West});

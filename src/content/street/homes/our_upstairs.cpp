@@ -11,7 +11,7 @@ void FurnishLanding(const Room& room) {
 
     const Transform stand = room.Put(SideTable(Wood::Cherry), room.Against(East, 1.9f, 0.32f));
     room.Put(Item(ItemKind::TeddyBear), On(stand, SideTableHeight), &StreetProps::tutorialItem);
-    room.Put(Dimmed(Sconce(), 0.4f), room.Against(East, 1.3f));
+    room.Put(Dimmed(Sconce(), 0.5f), room.Against(East, 1.7f));
     room.Put(Runner(4), room.Centre(-0.5f, 2.6f));
     room.Put(Runner(3.6f), room.Centre(-0.65f, -2.2f));
     room.Put(PictureGroup(1), room.Against(West, -1.2f));

@@ -41,7 +41,9 @@ void FurnishKitchen(const Room& room, Household& household) {
     room.Window(North, 2.7f);
 
     FitKitchen(room, North, -2, Painted::Blue, Glazed::White);
-    room.Put(IroningBoard(), room.Centre(2.5f, 0.6f, 20));
+    const Transform table = room.Put(Table(Wood::Pine, {1.3f, 0.85f}), room.Centre(2.5f, 0.6f));
+    room.Put(CounterClutter(0), On(table, TableHeight, 0.1f, -0.25f));
+    room.Put(FallenChair(Wood::Pine), room.Centre(1.3f, 0.1f, 70));
     room.Put(CartonStack(36), room.Against(East, -1.3f, 0.4f));
     room.Put(Shut(Sideboard(Wood::Pine)), room.Against(North, 1.05f));
     room.Put(WallClock(), room.Against(North, 1.05f));

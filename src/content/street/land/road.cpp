@@ -1,6 +1,5 @@
 #include "content/street/land/road.h"
 
-#include "content/street/furniture/decor.h"
 #include "content/street/land/ground.h"
 #include "content/street/outdoors/roadside.h"
 
@@ -113,7 +112,6 @@ void PutUpPoles(Site& site) {
     for (const float x : {-86.0f, -62.0f, -39.0f, -17.0f, 7.0f, 31.0f}) {
         const Transform pole = Ground(x, 0.3f - RoadsideDistance);
         site.Put(UtilityPole(), pole);
-        site.Put(Notice(Paper::Missing), Shifted(pole, {0, 0, 0.15f}));
         if (last) {
             site.Put(Wires(*last, pole));
         }
