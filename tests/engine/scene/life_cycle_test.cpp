@@ -82,7 +82,7 @@ TEST_F(LifeCycle, WhatIsDestroyedLastsToTheEndOfTheFrameAndThenReadsAsUnset) {
     Step();
     Read();
 
-    first.react = [&](std::string_view) { Destroy(ObjectOf(second)); };
+    first.react = [second](std::string_view) { Destroy(ObjectOf(second)); };
     Step();
 
     EXPECT_THAT(Read(), ElementsAre("a update", "b update", "b disable", "b destroy"));
