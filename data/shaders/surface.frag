@@ -50,7 +50,7 @@ vec2 Flashlight(vec3 normal) {
     float reach = max(1.0 - squared * squared * beamReach.x * beamReach.x, 0.0);
     // A reflective thing fades far more slowly with distance, so it is the last that can be made out.
     float thrownBack = finish.w * 0.085 * smoothstep(1.0, 150.0, squared) * (1.0 + squared * finish.w * 0.0009);
-    float strength = shape * reach * (1.0 / (1.0 + squared * 0.075) + thrownBack);
+    float strength = shape * reach * (1.0 / (1.9 + squared * 0.062) + thrownBack);
 
 #ifdef SHADOW
     vec3 lifted = place + normal * (0.004 + 0.007 * place.z);

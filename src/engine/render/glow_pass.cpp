@@ -47,12 +47,14 @@ std::array<Halo, MostHalos + 1> HeaviestHalos(const View& view) {
 
 } // namespace
 
-GlowPass::GlowPass(const std::filesystem::path& shaderFolder, glm::ivec2 pictureSize)
+GlowPass::GlowPass(const std::filesystem::path& shaderFolder)
     : brightShader(shaderFolder, {"bright"}),
-      glowShader(shaderFolder, {.fragment = "glow", .defines = {fmt::format("HALOS {}", MostHalos)}}),
-      bright(pictureSize / Shrinking, RenderTarget::Holds::Color), glow(bright.Size(), RenderTarget::Holds::Color) {}
+      glowShader(shaderFolder, {.fragment = "glow", .defines = {fmt::format("HALOS {}", MostHalos)}}) {}
 
 void GlowPass::Draw(const RenderTarget& picture, const View& view) {
+    bright.Resize(picture.Size() / Shrinking);
+    glow.Resize(bright.Size());
+
     bright.DrawInto();
     picture.BindColor(TextureUnit::Picture);
     brightShader.Use();

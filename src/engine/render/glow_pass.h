@@ -8,7 +8,7 @@ struct View;
 /// Bloom, and the light that lamps and the flashlight leave in the fog, at a quarter of the picture's size.
 class GlowPass {
 public:
-    GlowPass(const std::filesystem::path& shaderFolder, glm::ivec2 pictureSize);
+    explicit GlowPass(const std::filesystem::path& shaderFolder);
 
     /// Leaves the result bound to `TextureUnit::Glow`.
     void Draw(const RenderTarget& picture, const View& view);
@@ -18,6 +18,6 @@ private:
 
     Shader brightShader;
     Shader glowShader;
-    RenderTarget bright;
-    RenderTarget glow;
+    RenderTarget bright{{}, RenderTarget::Holds::Color};
+    RenderTarget glow{{}, RenderTarget::Holds::Color};
 };

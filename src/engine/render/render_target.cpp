@@ -16,7 +16,7 @@ void Attach(GLenum attachment, const GlObject& texture, GLenum format, GLint fil
 
 } // namespace
 
-RenderTarget::RenderTarget(glm::ivec2 pixels, Holds holds) : size(glm::max(pixels, 1)) {
+RenderTarget::RenderTarget(glm::ivec2 pixels, Holds holds) : size(glm::max(pixels, 1)), contents(holds) {
     DrawInto();
     if (holds == Holds::Shadows) {
         Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT32F, GL_LINEAR, size);
@@ -26,6 +26,12 @@ RenderTarget::RenderTarget(glm::ivec2 pixels, Holds holds) : size(glm::max(pixel
     Attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, GL_LINEAR, size);
     if (holds == Holds::ColorAndDepth) {
         Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT32F, GL_NEAREST, size);
+    }
+}
+
+void RenderTarget::Resize(glm::ivec2 pixels) {
+    if (pixels != size) {
+        *this = RenderTarget(pixels, contents);
     }
 }
 

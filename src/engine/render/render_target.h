@@ -10,6 +10,8 @@ public:
 
     RenderTarget(glm::ivec2 pixels, Holds holds);
 
+    /// What it held is lost, unless it is of this size already.
+    void Resize(glm::ivec2 pixels);
     glm::ivec2 Size() const { return size; }
     /// In UV.
     Vec2 PixelSize() const { return 1.0f / Vec2(size); }
@@ -26,6 +28,7 @@ public:
 
 private:
     glm::ivec2 size;
+    Holds contents;
     GlObject framebuffer{GlObject::Kind::Framebuffer};
     GlObject color{GlObject::Kind::Texture};
     GlObject depth{GlObject::Kind::Texture};

@@ -35,18 +35,12 @@ bool Renderer::DrawWorld() {
     particles.Queue(runtime, view, queue);
     queue.Sort();
 
-    WorldPipeline& passes = PipelineFor(view.quality);
-    layers.Bind();
-    passes.Draw(queue, view, TapeDamage());
-    return true;
-}
-
-WorldPipeline& Renderer::PipelineFor(const Quality& quality) {
-    const glm::ivec2 size = WorldPipeline::SizeFor(quality, display.size);
-    if (!pipeline || !pipeline->IsFor(quality, size)) {
-        pipeline = std::make_unique<WorldPipeline>(shaderFolder, quality, size, packer);
+    if (!pipeline || !pipeline->IsFor(view.quality)) {
+        pipeline = std::make_unique<WorldPipeline>(shaderFolder, view.quality, packer);
     }
-    return *pipeline;
+    layers.Bind();
+    pipeline->Draw(queue, view, display.size, TapeDamage());
+    return true;
 }
 
 float Renderer::TapeDamage() const {

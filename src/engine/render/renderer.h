@@ -23,7 +23,6 @@ public:
 private:
     /// False when no camera runs.
     bool DrawWorld();
-    WorldPipeline& PipelineFor(const Quality& quality);
     float TapeDamage() const;
     void Compose(bool hasWorld);
 

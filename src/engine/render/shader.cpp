@@ -46,6 +46,15 @@ void Attach(GLuint program, GLenum stage, const std::string& prelude, const std:
     }
 }
 
+/// A linked program has no more need of them, and they hold a megabyte or so each.
+void DetachStages(GLuint program) {
+    std::array<GLuint, 2> stages{};
+    glGetAttachedShaders(program, stages.size(), nullptr, stages.data());
+    for (const GLuint stage : stages) {
+        glDetachShader(program, stage);
+    }
+}
+
 } // namespace
 
 Shader::Shader(const std::filesystem::path& folder, const ShaderSource& source) {
@@ -59,6 +68,7 @@ Shader::Shader(const std::filesystem::path& folder, const ShaderSource& source) 
     Attach(id, GL_VERTEX_SHADER, prelude, folder / (source.vertex + ".vert"));
     Attach(id, GL_FRAGMENT_SHADER, prelude, folder / (source.fragment + ".frag"));
     glLinkProgram(id);
+    DetachStages(id);
     GLint isLinked = GL_FALSE;
     glGetProgramiv(id, GL_LINK_STATUS, &isLinked);
     if (isLinked == GL_FALSE) {

@@ -84,7 +84,9 @@ void SurfacePainter::WarmUp(const View& view) {
                                    .batch = samples.Batches()[warmed % SurfaceCount],
                                    .lighting = static_cast<DrawQueue::Lighting>(warmed / SurfaceCount)};
         Draw({&item, 1}, view);
-        ++warmed;
+        if (++warmed == VariantCount) {
+            glReleaseShaderCompiler();
+        }
     }
 }
 

@@ -9,7 +9,8 @@
 namespace {
 
 constexpr std::size_t MostLayers = 256;
-constexpr std::size_t SpareLayers = 12;
+/// Growing uploads every layer again, with both arrays in memory, so it had better not happen in play.
+constexpr std::size_t LayersAtATime = 80;
 constexpr int Levels = std::bit_width(unsigned{Texture::WorldSize});
 
 Texture Stretched(const Texture& texture) {
@@ -82,7 +83,7 @@ void TextureLayers::Bind() {
 }
 
 void TextureLayers::Grow() {
-    capacity = std::min(layers.size() + SpareLayers, MostLayers);
+    capacity = std::min((layers.size() / LayersAtATime + 1) * LayersAtATime, MostLayers);
     array = GlObject(GlObject::Kind::Texture);
     BindTexture(TextureUnit::Layers, array);
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, Levels, GL_RGBA8, Texture::WorldSize, Texture::WorldSize,

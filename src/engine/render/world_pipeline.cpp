@@ -9,28 +9,29 @@ constexpr int ScanLines = 240;
 /// Lines that are finer, or not a whole number of pixels apart, beat against the screen's own.
 constexpr int LeastPixelsPerLine = 3;
 
-} // namespace
-
-WorldPipeline::WorldPipeline(const std::filesystem::path& shaderFolder, const Quality& drawnAt, glm::ivec2 size,
-                             MeshPacker& packer)
-    : quality(drawnAt), surfaces(shaderFolder, quality.shadowMapSize > 0, packer), sky(shaderFolder),
-      tapeShader(shaderFolder, {.fragment = "tape", .defines = {quality.hasGlow ? "FINE" : "COARSE"}}),
-      enlargeShader(shaderFolder, {"enlarge"}), shadowMap(glm::ivec2(quality.shadowMapSize), RenderTarget::Holds::Shadows),
-      picture(size, RenderTarget::Holds::ColorAndDepth), tape(size, RenderTarget::Holds::Color) {
-    if (quality.hasGlow) {
-        glow.emplace(shaderFolder, size);
-    }
-}
-
-glm::ivec2 WorldPipeline::SizeFor(const Quality& quality, glm::ivec2 screenSize) {
-    // Dragging the window's edge then only now and then needs a new pipeline.
-    constexpr float step = 8;
+glm::ivec2 PictureSize(const Quality& quality, glm::ivec2 screenSize) {
+    // So that the glow's pixels each cover whole ones.
+    constexpr float step = 4;
     const Vec2 screen(screenSize);
     const float scale = static_cast<float>(quality.lines) * std::sqrt(WideAspect / (screen.x * screen.y));
     return glm::max(glm::round(screen * std::min(scale, 1.0f) / step), 1.0f) * step;
 }
 
-void WorldPipeline::Draw(const DrawQueue& queue, const View& view, float damage) {
+} // namespace
+
+WorldPipeline::WorldPipeline(const std::filesystem::path& shaderFolder, const Quality& drawnAt, MeshPacker& packer)
+    : quality(drawnAt), surfaces(shaderFolder, quality.shadowMapSize > 0, packer), sky(shaderFolder),
+      tapeShader(shaderFolder, {.fragment = "tape", .defines = {quality.hasGlow ? "FINE" : "COARSE"}}),
+      enlargeShader(shaderFolder, {"enlarge"}), shadowMap(glm::ivec2(quality.shadowMapSize), RenderTarget::Holds::Shadows) {
+    if (quality.hasGlow) {
+        glow.emplace(shaderFolder);
+    }
+}
+
+void WorldPipeline::Draw(const DrawQueue& queue, const View& view, glm::ivec2 screenSize, float damage) {
+    picture.Resize(PictureSize(quality, screenSize));
+    tape.Resize(picture.Size());
+
     uniforms.Upload(view);
     DrawScene(queue, view);
     if (glow) {

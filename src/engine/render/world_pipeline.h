@@ -5,17 +5,15 @@
 #include "engine/render/sky_painter.h"
 #include "engine/render/surface_painter.h"
 
-/// The passes that turn a queue into a picture on tape, set up for one quality and one size.
+/// The passes that turn a queue into a picture on tape, set up for one quality.
 class WorldPipeline {
 public:
-    WorldPipeline(const std::filesystem::path& shaderFolder, const Quality& drawnAt, glm::ivec2 size, MeshPacker& packer);
+    WorldPipeline(const std::filesystem::path& shaderFolder, const Quality& drawnAt, MeshPacker& packer);
 
-    /// How large the world is drawn for a screen of this size.
-    static glm::ivec2 SizeFor(const Quality& quality, glm::ivec2 screenSize);
-    bool IsFor(const Quality& other, glm::ivec2 size) const { return &quality == &other && picture.Size() == size; }
+    bool IsFor(const Quality& other) const { return &quality == &other; }
 
     /// `damage` is the tape volume's weight.
-    void Draw(const DrawQueue& queue, const View& view, float damage);
+    void Draw(const DrawQueue& queue, const View& view, glm::ivec2 screenSize, float damage);
     /// Stretches the last picture over the bound target.
     void Enlarge(glm::ivec2 screenSize);
 
@@ -31,6 +29,6 @@ private:
     Shader tapeShader;
     Shader enlargeShader;
     RenderTarget shadowMap;
-    RenderTarget picture;
-    RenderTarget tape;
+    RenderTarget picture{{}, RenderTarget::Holds::ColorAndDepth};
+    RenderTarget tape{{}, RenderTarget::Holds::Color};
 };

@@ -13,11 +13,19 @@ constexpr glm::ivec2 LeastSize{320, 180};
     throw std::runtime_error(fmt::format("{} ({})", what, SDL_GetError()));
 }
 
+void ChooseDrivers(bool isOffScreen) {
+    if (isOffScreen) {
+        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, "offscreen", SDL_HINT_OVERRIDE);
+    } else if (std::string_view(SDL_GetPlatform()) == "Linux" && !SDL_getenv("XDG_RUNTIME_DIR")) {
+        // There can be no Wayland, and its library would complain aloud at being asked.
+        SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,KMSDRM,dummy");
+    }
+}
+
 class VideoSystem {
 public:
     explicit VideoSystem(bool isOffScreen) {
-        SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, isOffScreen ? "offscreen" : nullptr,
-                                isOffScreen ? SDL_HINT_OVERRIDE : SDL_HINT_DEFAULT);
+        ChooseDrivers(isOffScreen);
         // Fingers and the mouse are told apart, so neither may pose as the other.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
