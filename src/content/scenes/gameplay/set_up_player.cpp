@@ -1,6 +1,7 @@
 #include "content/interface/marker.h"
 #include "content/interface/player_controls.h"
 #include "content/materials/materials.h"
+#include "content/scenes/gameplay/arms.h"
 #include "content/scenes/gameplay/items.h"
 #include "content/scenes/gameplay/stage.h"
 #include "engine/graphics/camera.h"
@@ -91,13 +92,15 @@ void AddModules(GameObject& body, GameObject& head) {
 }
 
 void AddFlashlightAndReach(GameObject& body, GameObject& head) {
-    constexpr Vec3 leftHand{-0.22f, -0.2f, 0};
-    constexpr Vec3 aimedAt{0, 0, 6};
-    GameObject& flashlight = head.AddChild("Flashlight", {leftHand, LookRotation(aimedAt - leftHand)});
+    GameObject& flashlight = head.AddChild("Flashlight", {{-0.22f, -0.2f, 0}});
     auto& beam = flashlight.Add<Light>();
     beam.kind = Light::Kind::Flashlight;
     beam.color = {1, 0.95f, 0.85f, 1};
     beam.range = 40;
+
+    auto& arms = head.Add<Arms>();
+    arms.flashlight = flashlight;
+    arms.hand = body.Get<PlayerInventory>()->itemHoldPosition;
 
     auto& use = body.Add<Lanecrest::SimplePlayerUse>();
     use.mainCamera = head;

@@ -152,13 +152,14 @@ void AddExplosion(const Rig& rig, float size) {
 }
 
 ParticleSystem& AddSteam(const Rig& rig) {
+    // It glows a little, or it would not show against a white machine and a pale wall.
     ParticleSystem& steam = Emit(rig, {.texture = TextureOf(rig, Surface::Puff),
                                        .blend = Blend::Additive,
                                        .emission = 0.5f,
                                        .rate = 10,
                                        .area = {0.4f, 0.05f, 0.1f},
                                        .direction = {0, 1, 0.3f},
-                                       .speed = 0.45f,
+                                       .speed = 0.55f,
                                        .lifetime = 2.2f,
                                        .startSize = 0.18f,
                                        .endSize = 0.7f,

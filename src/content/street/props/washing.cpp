@@ -61,7 +61,7 @@ Prop<WashingMachineProp> WashingMachineUnit() {
                 return WashingMachineProp{
                     rig.Usable("Washing Machine", {{-0.34f, 0, 0.1f}, {0.34f, 0.94f, MachineFront + 0.07f}}),
                     rig.Child("Porthole", {Porthole}).Part("Drum", Drum()),
-                    AddSteam(rig.Child("Steam", {{0, 0.75f, MachineFront + 0.05f}}))};
+                    AddSteam(rig.Child("Steam", {{0, 0.95f, MachineFront - 0.05f}}))};
             }};
 }
 
