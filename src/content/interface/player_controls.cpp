@@ -174,7 +174,7 @@ void AddPlayerControls(GameObject& canvas, GameObject& player) {
         AddAction(controls, {ControlName::Use, Icon::Hand, use.OpenClose, "E", ThumbPlace(1, 1, UseButtonSize), 56});
     display.carryAction = AddAction(controls, {ControlName::Carry, Icon::Carry, Key::Q, "Q", ThumbPlace(2.35f, 1), 92});
     inventory.dropButton =
-        AddAction(controls, {ControlName::Drop, Icon::Drop, inventory.dropKey, "G", ThumbPlace(2, 0), 300});
+        AddAction(controls, {ControlName::Drop, Icon::Drop, inventory.DropKey(), "G", ThumbPlace(2, 0), 300});
 }
 
 } // namespace Content

@@ -80,8 +80,7 @@ HeldSway::MotionSample HeldSway::BuildMotionSample(const Carrier& carrier, float
     state.smoothedAnchorAngularVelocity = Damp(state.smoothedAnchorAngularVelocity, turning, turnSmoothing, step);
 
     const float speed = Length(Flat(carrier.velocity));
-    const float walking = carrier.walkingSpeed;
-    const float sprinting = carrier.sprintingSpeed;
+    const auto [walking, sprinting] = carrier.speeds;
     const float speed01 = InverseLerp(standstill, std::max(walking, sprinting), speed);
     const float gait = carrier.isGrounded ? SmoothStep(speed01) : 0;
     state.gaitWeight = Damp(state.gaitWeight, gait, gait > state.gaitWeight ? gaitRise : gaitFall, step);

@@ -15,14 +15,19 @@ public:
         Vec3 rotation;
     };
 
+    /// Metres a second.
+    struct Speeds {
+        float walking = 3.5f;
+        float sprinting = 7;
+    };
+
     /// Whoever holds the item, in one frame.
     struct Carrier {
         Transform anchor;
         /// In the world.
         Vec3 velocity;
         bool isGrounded = true;
-        float walkingSpeed = 3.5f;
-        float sprintingSpeed = 7;
+        Speeds speeds;
     };
 
     static constexpr Vec3 AnchorMotionClamp{10, 10, 10};

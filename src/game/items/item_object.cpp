@@ -50,10 +50,11 @@ void ItemObject::OnPickedUp(PlayerInventory& inventory) {
     StopHeldMotion(false);
     isSomewhere = true;
     isHeld = true;
+    heldInventory = inventory;
     heldPlayer = inventory.Object().Get<Pacewright::Player>();
 
     Freeze(false);
-    Object().SetParent(inventory.itemHoldPosition ? inventory.itemHoldPosition.Get() : &inventory.Object());
+    Object().SetParent(inventory.ItemHoldPosition() ? inventory.ItemHoldPosition() : &inventory.Object());
     TweenLocalPose(itemHoldOffset, itemHoldRotation, PoseTweenSeconds).OnComplete([this] { BeginHeldMotion(); });
     TellChores();
 }
@@ -76,10 +77,10 @@ void ItemObject::OnDropped(const PlayerInventory& inventory) {
     LeaveHand();
     Loosen();
 
-    const GameObject* anchor = inventory.itemDropPosition;
+    const GameObject* anchor = inventory.ItemDropPosition();
     const Transform start = anchor ? anchor->Pose() : thrower.Pose() * Transform{Axis::Forward * armsLength};
     Object().SetLocalPose({start.position, start.rotation, initialPose.scale});
-    Object().Get<RigidBody>()->AddImpulse(thrower.Forward() * inventory.throwForce);
+    cachedBody->AddImpulse(thrower.Forward() * inventory.ThrowForce());
 }
 
 void ItemObject::Loosen() {
@@ -87,10 +88,13 @@ void ItemObject::Loosen() {
     isSomewhere = false;
     Object().SetParent(nullptr);
 
-    auto& body = Object().GetOrAdd<RigidBody>();
-    body.isKinematic = false;
-    body.useGravity = true;
-    SetEnabled(Object().Get<Collider>(), true);
+    CacheComponents();
+    if (!cachedBody) {
+        cachedBody = Object().GetOrAdd<RigidBody>();
+    }
+    cachedBody->isKinematic = false;
+    cachedBody->useGravity = true;
+    SetEnabled(cachedCollider, true);
 }
 
 void ItemObject::PlaceAt(GameObject* target) {
@@ -118,21 +122,30 @@ void ItemObject::ForceResetItem() {
     ResetItem();
 }
 
+void ItemObject::CacheComponents() {
+    if (!std::exchange(componentsCached, true)) {
+        cachedBody = Object().Get<RigidBody>();
+        cachedCollider = Object().Get<Collider>();
+    }
+}
+
 void ItemObject::LeaveHand() {
     StopHeldMotion(true);
     KillPoseTween();
     isHeld = false;
+    heldInventory = nullptr;
     heldPlayer = nullptr;
 }
 
-void ItemObject::Freeze(bool isSolid) const {
-    if (auto* body = Object().Get<RigidBody>()) {
+void ItemObject::Freeze(bool isSolid) {
+    CacheComponents();
+    if (RigidBody* body = cachedBody) {
         body->SetVelocity({});
         body->SetAngularVelocity({});
         body->isKinematic = true;
         body->useGravity = false;
     }
-    SetEnabled(Object().Get<Collider>(), isSolid);
+    SetEnabled(cachedCollider, isSolid);
 }
 
 Tween ItemObject::TweenLocalPose(const Vec3& position, const Quat& rotation, float duration) {
@@ -144,73 +157,4 @@ Tween ItemObject::TweenLocalPose(const Vec3& position, const Quat& rotation, flo
 
 void ItemObject::KillPoseTween() const {
     KillTweens(Object());
-}
-
-void ItemObject::TickHeldMotion() {
-    constexpr float longestStep = 0.05f;
-    if (!isHeld || !heldMotionEnabled) {
-        if (heldMotionActive) {
-            StopHeldMotion(true);
-        }
-        return;
-    }
-    if (activePoseTween.IsRunning()) {
-        return;
-    }
-    if (!heldMotionActive) {
-        BeginHeldMotion();
-    }
-
-    const GameObject* anchor = Object().Parent();
-    const float step = std::min(DeltaTime(), longestStep);
-    if (anchor && step > 0) {
-        ApplyHeldPose(sway.Advance(CarrierAt(*anchor), step));
-    }
-}
-
-void ItemObject::BeginHeldMotion() {
-    if (!isHeld) {
-        return;
-    }
-    holdBasePose = {itemHoldOffset, itemHoldRotation, Object().LocalScale()};
-    sway.ResetHeldMotionState();
-    ApplyHeldPose({});
-
-    heldMotionActive = heldMotionEnabled;
-    if (heldMotionActive) {
-        if (const GameObject* anchor = Object().Parent()) {
-            sway.StoreHeldFrame(CarrierAt(*anchor));
-        }
-        sway.AddPickupSettleImpulse();
-    }
-}
-
-void ItemObject::StopHeldMotion(bool restoreBasePose) {
-    if (restoreBasePose && heldMotionActive && isHeld && Object().Parent()) {
-        ApplyHeldPose({});
-    }
-    heldMotionActive = false;
-    sway.ResetHeldMotionState();
-}
-
-void ItemObject::ApplyHeldPose(const HeldSway::Offset& offset) const {
-    Object().SetLocalPose(
-        {holdBasePose.position + offset.position, holdBasePose.rotation * Euler(offset.rotation), holdBasePose.scale});
-}
-
-HeldSway::Carrier ItemObject::CarrierAt(const GameObject& anchor) {
-    constexpr float slowestWalk = 0.1f;
-    if (!heldPlayer) {
-        heldPlayer = anchor.GetInParents<Pacewright::Player>();
-    }
-    if (!heldPlayer) {
-        return {.anchor = anchor.Pose(), .velocity = anchor.Rotation() * sway.SmoothedAnchorVelocity()};
-    }
-
-    const Pacewright::MovementSettings& movement = heldPlayer->Movement;
-    const float walking = std::max(movement.Speed, slowestWalk);
-    const float sprintFactor = movement.Sprint.AllowSprint ? std::max(movement.Sprint.SpeedMultiplier, 1.0f) : 1;
-    // A frozen player keeps the velocity of his last move, but goes nowhere.
-    const Vec3 velocity = heldPlayer->IsEnabled() ? heldPlayer->TotalVelocity() : Vec3{};
-    return {anchor.Pose(), velocity, heldPlayer->IsGrounded(), walking, walking * sprintFactor};
 }

@@ -4,6 +4,9 @@
 #include "engine/scene/tween.h"
 #include "game/items/held_sway.h"
 
+class Collider;
+class RigidBody;
+
 namespace Pacewright {
 class Player;
 class PlayerInventory;
@@ -49,8 +52,9 @@ private:
     void OnDropped(const Pacewright::PlayerInventory& inventory);
     void TellChores() const;
 
+    void CacheComponents();
     void LeaveHand();
-    void Freeze(bool isSolid) const;
+    void Freeze(bool isSolid);
     Tween TweenLocalPose(const Vec3& position, const Quat& rotation, float duration);
     void KillPoseTween() const;
 
@@ -58,17 +62,27 @@ private:
     void BeginHeldMotion();
     void StopHeldMotion(bool restoreBasePose);
     void ApplyHeldPose(const HeldSway::Offset& offset) const;
+    void CaptureHeldAnchorFrame();
+
     HeldSway::Carrier CarrierAt(const GameObject& anchor);
+    void RefreshHeldPlayer(const GameObject& anchor);
+    Vec3 GetPlayerVelocity(const GameObject& anchor) const;
+    bool GetPlayerGrounded() const;
+    HeldSway::Speeds GetMovementSpeeds() const;
 
     /// In the world, but for the scale, which is the local one.
     Transform initialPose;
     Transform holdBasePose;
     HeldSway sway{*this};
     Tween activePoseTween;
+    Ref<RigidBody> cachedBody;
+    Ref<Collider> cachedCollider;
+    Ref<Pacewright::PlayerInventory> heldInventory;
     Ref<Pacewright::Player> heldPlayer;
 
     /// Held or placed.
     bool isSomewhere = false;
     bool isHeld = false;
+    bool componentsCached = false;
     bool heldMotionActive = false;
 };

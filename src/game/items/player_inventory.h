@@ -23,6 +23,11 @@ public:
     /// That of the first player in the scene, if there is one.
     static PlayerInventory* OfFirstPlayer(const Scene& scene);
 
+    GameObject* ItemHoldPosition() const { return itemHoldPosition; }
+    GameObject* ItemDropPosition() const { return itemDropPosition; }
+    float ThrowForce() const { return throwForce; }
+    Key DropKey() const { return dropKey; }
+
     ItemObject* CurrentItem() const { return currentItem; }
     /// The code that the item had when it was picked up.
     const std::string& CurrentItemCode() const { return currentItemCode; }

@@ -16,8 +16,9 @@
 namespace Hollenby {
 namespace {
 
-struct TrackedItems {
-    std::vector<Ref<ItemObject>> items;
+/// It belongs to the runtime, since items are enabled before there is a manager.
+struct ItemRegistry {
+    std::vector<Ref<ItemObject>> trackedItems;
 };
 
 /// Calls `operation` on `target` if there is one. A failure is a warning that names the step.
@@ -140,18 +141,18 @@ void GameManager::ResetStalker() {
 void GameManager::RegisterItemObject(ItemObject* item) {
     if (item) {
         UnregisterItemObject(item);
-        item->Object().GetRuntime().Get<TrackedItems>().items.emplace_back(item);
+        item->Object().GetRuntime().Get<ItemRegistry>().trackedItems.emplace_back(item);
     }
 }
 
 void GameManager::UnregisterItemObject(ItemObject* item) {
     if (item) {
-        std::erase(item->Object().GetRuntime().Get<TrackedItems>().items, item);
+        std::erase(item->Object().GetRuntime().Get<ItemRegistry>().trackedItems, item);
     }
 }
 
 void GameManager::ResetTrackedItems() {
-    const std::vector<Ref<ItemObject>> items = Service<TrackedItems>().items;
+    const std::vector<Ref<ItemObject>> items = Service<ItemRegistry>().trackedItems;
     if (items.empty()) {
         return;
     }

@@ -2,7 +2,6 @@
 
 #include "game/house/simple_open_close.h"
 #include "game/items/player_inventory.h"
-#include "game/night/death_manager.h"
 #include "game/night/game_manager.h"
 #include "game/night/notification_system.h"
 #include "game/player/player.h"
@@ -25,7 +24,6 @@ void TutorialManager::OnStart() {
     if (!gameManager) {
         Log::Error("[TutorialManager] GameManager reference not set in Inspector!");
     }
-    FindIfUnset(deathManager);
 
     if (IsTutorialComplete()) {
         ShowHintsOf(None);
@@ -56,18 +54,14 @@ void TutorialManager::BeginTutorial() {
 }
 
 void TutorialManager::OnUpdate() {
-    if (IsTutorialActive() && !AreControlsHeldElsewhere() && AdvanceStep()) {
+    // No step switches the controls off, so it is a death, a hiding spot, a conversation or a panel that holds them.
+    // A new step would free the player too soon, and what the holder gives back afterwards would undo that step.
+    if (IsTutorialActive() && player->Controls.ControlsEnabled && FollowStep()) {
         SwitchTo(static_cast<TutorialStep>(static_cast<int>(currentStep) + 1));
     }
 }
 
-/// A death, a hiding spot and the pause panel each write back the controls that they found, over those of a new step.
-bool TutorialManager::AreControlsHeldElsewhere() const {
-    return (deathManager && deathManager->IsPlayerDead()) || player->isHidden || GetClock().TimeScale() == 0;
-}
-
-/// True when the present step has been passed.
-bool TutorialManager::AdvanceStep() {
+bool TutorialManager::FollowStep() {
     switch (currentStep) {
     case MoveCamera:
         return glm::distance(player->LookAngles, initialLookAngles) >= requiredLookDelta;

@@ -13,7 +13,6 @@ class PlayerInventory;
 
 namespace Hollenby {
 
-class DeathManager;
 class GameManager;
 class NotificationSystem;
 
@@ -34,7 +33,6 @@ public:
     Ref<Pacewright::PlayerInventory> playerInventory;
     Ref<Lanecrest::SimpleOpenClose> tutorialDoor;
     Ref<GameManager> gameManager;
-    Ref<DeathManager> deathManager;
     Ref<NotificationSystem> notificationSystem;
     Ref<GameObject> doorLocator;
     Ref<GameObject> itemLocator;
@@ -68,8 +66,8 @@ private:
     void OnStart() override;
     void OnUpdate() override;
 
-    bool AreControlsHeldElsewhere() const;
-    bool AdvanceStep();
+    /// True when the present step has been passed.
+    bool FollowStep();
     void SwitchTo(TutorialStep step);
     void ShowHintsOf(TutorialStep step);
     void Grant(const Controls& controls);

@@ -87,7 +87,7 @@ const Data* ByRenderer(const FootstepAsset& asset, const CastHit& hit) {
     const auto* collider = dynamic_cast<const MeshCollider*>(hit.collider);
     Trace("MeshRenderer: {}, MeshFilter: {}, MeshCollider: {}", Presence(renderer != nullptr),
           Presence(renderer != nullptr && renderer->mesh != nullptr), Presence(collider != nullptr));
-    if (!renderer || renderer->MaterialCount() == 0) {
+    if (!renderer) {
         return nullptr;
     }
 
@@ -95,6 +95,9 @@ const Data* ByRenderer(const FootstepAsset& asset, const CastHit& hit) {
     Trace("SharedMaterials count: {}, IsPartOfStaticBatch: False", renderer->MaterialCount());
     for (std::size_t index = 0; index < renderer->MaterialCount(); ++index) {
         Trace("  Material[{}]: {}", index, NameOf(renderer->GetMaterial(index)));
+    }
+    if (renderer->MaterialCount() == 0) {
+        return nullptr;
     }
     const Data* surface = collider ? BySubMesh(asset, *renderer, *collider, hit.triangleIndex) : nullptr;
     return surface ? surface : ByAnyMaterial(asset, *renderer);

@@ -6,20 +6,15 @@
 
 namespace Pacewright {
 
-void CollisionSettings::SetEnableOverlapRecovery(bool enable) {
+void PlayerSettings::CollisionSettings::SetEnableOverlapRecovery(bool enable) {
     enableOverlapRecovery = enable;
-    if (controller) {
-        controller->enableOverlapRecovery = enable;
+    if (auto* capsule = Player.Object().Get<CharacterController>()) {
+        capsule->enableOverlapRecovery = enable;
     }
 }
 
-void CollisionSettings::ApplyTo(CharacterController& capsule) {
-    controller = capsule;
-    SetEnableOverlapRecovery(enableOverlapRecovery);
-}
-
 void Player::OnStart() {
-    Collisions.ApplyTo(CharacterController());
+    CharacterController().enableOverlapRecovery = Collisions.EnableOverlapRecovery();
     CharacterController().onHit.Add(*this, &Player::OnControllerColliderHit);
     oldIsGrounded = IsGrounded();
     currentHeight = Main.Height;
@@ -144,8 +139,9 @@ void Player::UpdateHeight() {
 }
 
 void Player::DoMisc() {
+    using enum MovementSettings::CrouchSettings::CrouchToggleOption;
     // The latch flips even while the controls are off.
-    if (Movement.Crouch.CrouchToggle != CrouchToggleOption::CrouchHoldOnly &&
+    if (Movement.Crouch.CrouchToggle != CrouchHoldOnly &&
         Service<Input>().WasButtonPressed(Controls.CrouchToggleButton)) {
         crouchToggle = !crouchToggle;
     }

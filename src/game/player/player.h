@@ -14,8 +14,18 @@ class PlayerModule;
 
 /// The first-person controller. Its object also carries a `CharacterController` and the player's modules, and the
 /// object's position is that of the feet.
-class Player : public Component {
+class Player : public Component, public PlayerSettings {
 public:
+    using OnAiredHandler = Event<>;
+    /// With the velocity just before the landing.
+    using OnLandedHandler = Event<Vec3>;
+    /// With the clip, the stance's volume and the pitch.
+    using OnFootstepHandler = Event<const ClipPtr&, float, float>;
+    /// Both with `FinalMovement`.
+    using BeforeFinalMovementHandler = Event<Vec3>;
+    using AfterFinalMovementHandler = Event<Vec3>;
+    using CollisionDetectedHandler = Event<const ControllerHit&>;
+
     /// A hit that may be kept past the end of its frame, because it knows when its collider has gone.
     struct Contact {
         Ref<Collider> collider;
@@ -25,13 +35,6 @@ public:
 
     /// Metres a second below which nothing counts as moving.
     static constexpr float MovementDetectionThreshold = 0.001f;
-
-    MainSettings Main;
-    CameraSettings CameraExtras;
-    ControlSettings Controls;
-    CollisionSettings Collisions;
-    MovementSettings Movement;
-    FootstepSettings Footstep;
 
     /// Only the hiding spots write this.
     bool isHidden = false;
@@ -45,16 +48,17 @@ public:
     /// Seconds of walking at full speed until the next step is heard.
     float FootstepTimer = 0;
 
-    Event<> OnAired;
-    /// With the velocity just before the landing.
-    Event<Vec3> OnLanded;
-    /// The clip, the stance's volume and the pitch of a step; not of a jump or a landing.
-    Event<const ClipPtr&, float, float> OnFootstep;
+    OnAiredHandler OnAired;
+    OnLandedHandler OnLanded;
+    /// For a step; not for a jump or a landing.
+    OnFootstepHandler OnFootstep;
     /// The contacts and the collision flags are still those of the last frame's move.
-    Event<Vec3> BeforeFinalMovement;
-    Event<Vec3> AfterFinalMovement;
+    BeforeFinalMovementHandler BeforeFinalMovement;
+    AfterFinalMovementHandler AfterFinalMovement;
     /// Once for each collider that is touched between one frame's move and the next.
-    Event<const ControllerHit&> CollisionDetected;
+    CollisionDetectedHandler CollisionDetected;
+
+    Player() : PlayerSettings(*this) {}
 
     // These two act in the next frame's move.
     void AddForce(const Vec3& force) { forceBuffer += force; }

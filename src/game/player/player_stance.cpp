@@ -23,12 +23,13 @@ std::optional<CastHit> Player::CastDown(float radius, float distance) const {
 }
 
 bool Player::WishesToCrouch() const {
+    using enum MovementSettings::CrouchSettings::CrouchToggleOption;
     switch (Movement.Crouch.CrouchToggle) {
-    case CrouchToggleOption::CrouchHoldOnly:
+    case CrouchHoldOnly:
         return GetButton(Controls.CrouchButton);
-    case CrouchToggleOption::CrouchToggleOnly:
+    case CrouchToggleOnly:
         return crouchToggle;
-    case CrouchToggleOption::Both:
+    case Both:
         return crouchToggle ||
                (Controls.CrouchButton != Controls.CrouchToggleButton && GetButton(Controls.CrouchButton));
     }
@@ -36,7 +37,7 @@ bool Player::WishesToCrouch() const {
 }
 
 bool Player::IsCrouching() const {
-    const CrouchSettings& crouch = Movement.Crouch;
+    const auto& crouch = Movement.Crouch;
     if (!crouch.AllowCrouch || !(crouch.AllowCrouchJump || IsGrounded())) {
         return false;
     }
@@ -44,7 +45,7 @@ bool Player::IsCrouching() const {
 }
 
 bool Player::IsJumping() {
-    const JumpSettings& jump = Movement.Jump;
+    const auto& jump = Movement.Jump;
     if (!jump.AllowJump || !(jump.AutoJump ? GetButton(Controls.JumpButton) : GetButtonDown(Controls.JumpButton))) {
         return false;
     }
@@ -63,7 +64,7 @@ float Player::TargetSpeed() const {
 }
 
 void Player::ChangeHeight() {
-    const CrouchSettings& crouch = Movement.Crouch;
+    const auto& crouch = Movement.Crouch;
     const bool isCrouching = IsCrouching();
     const float cameraBefore = currentCameraHeight;
     Approach(currentHeight, isCrouching ? crouch.CrouchHeight : Main.Height, crouch.CrouchingSpeed);

@@ -59,5 +59,14 @@ TEST_F(Catalogue, AnUnknownPieceKeepsWhatItHadUntilItIsCleaned) {
     EXPECT_THAT(SwapPrefab::prefabList(), IsEmpty());
 }
 
+TEST_F(Catalogue, TheVisualizerShowsEveryRowOnceItIsRefreshed) {
+    auto& visualizer = Spawn<SwapPrefabListVisualizer>();
+    Step();
+    EXPECT_THAT(visualizer.prefabList, IsEmpty());
+
+    visualizer.Refresh();
+    EXPECT_THAT(visualizer.prefabList, SizeIs(177));
+}
+
 } // namespace
 } // namespace PrefabSwapperLanecrest

@@ -207,6 +207,16 @@ TEST_F(Tutorial, BeingTurnedToTheStalkerDoesNotLeaveThePlayerUnableToWalk) {
     ExpectFree();
 }
 
+TEST_F(Tutorial, DoesNotSetThePlayerFreeInTheMiddleOfAConversation) {
+    ReachTheLastHint();
+    SetCanAct(player, false);
+    manager->pauseNight();
+    Run(7s);
+
+    EXPECT_FALSE(CanWalk());
+    EXPECT_TRUE(manager->IsPaused());
+}
+
 TEST_F(Tutorial, DoesNotEndWhileThePlayerHides) {
     ReachTheLastHint();
     wardrobe->Object().SendMessage(Message::Interaction);

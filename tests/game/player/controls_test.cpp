@@ -50,7 +50,7 @@ TEST_F(Controls, AScriptedTurnTakesTheShorterWay) {
 }
 
 TEST_F(Controls, TheCrouchLatchesAndAPauseDoesNotDropHim) {
-    player.Movement.Crouch.CrouchToggle = CrouchToggleOption::Both;
+    player.Movement.Crouch.CrouchToggle = Player::MovementSettings::CrouchSettings::CrouchToggleOption::Both;
     Stand({});
     Tap(Key::C);
     clock.SetTimeScale(0);
@@ -113,6 +113,28 @@ TEST_F(Controls, ModulesRunByTheirOrderAndTheirOwnSwitch) {
 
     EXPECT_EQ(story, "abcd"
                      "abc");
+}
+
+TEST_F(Controls, AForceOnTheGroundIsASpeedForOneFrame) {
+    Stand({});
+    player.AddForce({6, 0, 0});
+    Step();
+    EXPECT_THAT(player.PlanarVelocity(), IsNear({6, 0, 0}, 0.01f));
+
+    Step();
+    EXPECT_FALSE(player.IsMoving());
+}
+
+TEST_F(Controls, AToolCanSetHimUpAndDrawHimBeforeHeHasStarted) {
+    player.Main.Camera = nullptr;
+    player.Main.Height = 2;
+    player.Collisions.SetEnableOverlapRecovery(false);
+    player.Validate();
+
+    ASSERT_TRUE(player.Main.Camera);
+    EXPECT_THAT(player.Main.Camera->Object().LocalPosition(), IsNear({0, 1.5f, 0}));
+    EXPECT_FALSE(capsule.enableOverlapRecovery);
+    EXPECT_THAT(player.DrawGizmos().sphereCentres[0], IsNear(Feet() + Axis::Up * (2 - capsule.radius)));
 }
 
 TEST_F(Controls, TheDemoWalkerWalksAndRuns) {

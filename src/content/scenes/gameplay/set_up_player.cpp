@@ -66,7 +66,7 @@ Player& AddBody(const Stage& stage) {
     head.tag = Tag::MainCamera;
     player.Main.Camera = head.Add<Camera>();
     // A thumb cannot stay on a crouch button, so that one latches.
-    player.Movement.Crouch.CrouchToggle = CrouchToggleOption::Both;
+    player.Movement.Crouch.CrouchToggle = Player::MovementSettings::CrouchSettings::CrouchToggleOption::Both;
     // The edge of a stair reads as a steep slope, which must not bring him to a halt.
     player.Movement.SlopeSpeedMultiplierCurve = {{{0.5f, 1}, {1, 0.7f}}};
     player.Footstep.Asset = MakeFootsteps(stage.sounds.footsteps, stage.street.GetMaterials());
