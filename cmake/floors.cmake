@@ -22,9 +22,6 @@ function(add_floor folder)
 
     file(GLOB_RECURSE sources CONFIGURE_DEPENDS src/${folder}/*.cpp)
     list(FILTER sources EXCLUDE REGEX "/main\\.cpp$")
-    if(NOT sources)
-        set(sources ${PROJECT_BINARY_DIR}/common_headers.cpp)
-    endif()
     add_library(${target} STATIC ${sources})
 
     set(view ${PROJECT_BINARY_DIR}/floors/${target})

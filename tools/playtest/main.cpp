@@ -19,7 +19,9 @@ public:
         play.add_flag("--idle", nights.idle, "After the tutorial only stand, and revive");
 
         AddVerb("monkey", "Try to break the game", [this] { return MonkeyAround(session, minutes); })
-            .add_option("--minutes", minutes, "Of game time")->required()->check(CLI::PositiveNumber);
+            .add_option("--minutes", minutes, "Of game time")
+            ->required()
+            ->check(CLI::PositiveNumber);
 
         CLI::App& tour = AddVerb("tour", "Photograph every screen, room, character and effect",
                                  [this] { return Tour(session, folder, only); });

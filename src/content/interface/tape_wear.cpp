@@ -1,7 +1,7 @@
 #include "content/interface/tape_wear.h"
 
 #include "game/effects/procedural_static.h"
-#include "game/effects/tmp_analog_glitch.h"
+#include "game/effects/text_analog_glitch.h"
 #include "game/effects/ui_image_animator.h"
 #include "game/effects/vhs_scan_lines.h"
 

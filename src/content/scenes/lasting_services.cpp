@@ -4,7 +4,7 @@
 #include "content/interface/widgets.h"
 #include "game/telemetry/ads_system.h"
 #include "game/telemetry/crash_logger.h"
-#include "game/telemetry/firebase_telemetry.h"
+#include "game/telemetry/telemetry.h"
 #include "services/local_providers.h"
 
 namespace Content {

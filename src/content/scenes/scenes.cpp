@@ -2,8 +2,8 @@
 
 #include "content/scenes/boot_scene.h"
 #include "content/scenes/gameplay/gameplay_scene.h"
-#include "content/scenes/menu/menu_scene.h"
 #include "content/scenes/intro/intro_scene.h"
+#include "content/scenes/menu/menu_scene.h"
 #include "engine/scene/runtime.h"
 #include "game/names.h"
 

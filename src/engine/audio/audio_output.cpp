@@ -98,8 +98,7 @@ private:
 class AudioOutput::Device final : public Referent {
 public:
     Device(const Clock& gameClock, Target target)
-        : clock(gameClock),
-          handle(target == Target::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakers()) {
+        : clock(gameClock), handle(target == Target::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakers()) {
         constexpr std::array<ALCint, 7> attributes{ALC_FREQUENCY,
                                                    AudioMixer::OutputSampleRate,
                                                    ALC_FORMAT_CHANNELS_SOFT,

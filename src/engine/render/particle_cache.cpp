@@ -42,8 +42,9 @@ void ParticleCache::Queue(Runtime& runtime, const View& view, DrawQueue& queue) 
 
         Cloud& cloud = clouds.Of(*system);
         Dress(cloud, system->settings);
-        cloud.uploaded.Upload(packer.Pack(
-            {.vertices = squares.vertices, .subMeshes = squares.subMeshes, .materials = std::span(&cloud.material, 1)}));
+        cloud.uploaded.Upload(packer.Pack({.vertices = squares.vertices,
+                                           .subMeshes = squares.subMeshes,
+                                           .materials = std::span(&cloud.material, 1)}));
         cloud.light.Follow(view.lightField, bounds.Centre(), {});
         queue.Add({.mesh = &cloud.uploaded,
                    .bounds = bounds,
@@ -74,7 +75,8 @@ void ParticleCache::Shape(const ParticleSystem& system, const Frustum& frustum) 
         Color color = Lerp(settings.startColor, settings.endColor, particle.age);
         color.a *= settings.streak > 0 ? 1 : Clamp01(particle.age / FadeIn);
         const auto corner = [&](float x, float y) {
-            return Vertex{particle.position + axes.first * x + axes.second * y, normal, Vec2(x, y) / 2.0f + 0.5f, color};
+            return Vertex{particle.position + axes.first * x + axes.second * y, normal, Vec2(x, y) / 2.0f + 0.5f,
+                          color};
         };
         squares.AddQuad(nullptr, {corner(-1, -1), corner(-1, 1), corner(1, 1), corner(1, -1)});
     }

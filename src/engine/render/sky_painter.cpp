@@ -26,7 +26,8 @@ Color Cloud(Vec2 uv) {
 SkyPainter::SkyPainter(const std::filesystem::path& shaderFolder) : shader(shaderFolder, {"sky"}) {
     const TexturePtr noise = Texture::Painted("Clouds", CloudSize, CloudSize, Cloud);
     BindTexture(TextureUnit::Clouds, clouds);
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, CloudSize, CloudSize, 0, GL_RGBA, GL_UNSIGNED_BYTE, noise->Pixels().data());
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, CloudSize, CloudSize, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 noise->Pixels().data());
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
 }
 

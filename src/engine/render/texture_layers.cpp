@@ -73,7 +73,7 @@ void TextureLayers::Bind() {
         Grow();
     }
     BindTexture(TextureUnit::Layers, array);
-    for (int index = 0; Layer& layer : layers) {
+    for (int index = 0; Layer & layer : layers) {
         if (const TexturePtr texture = layer.texture.lock(); texture && layer.revision != texture->Revision()) {
             Upload(*texture, index);
             layer.revision = texture->Revision();

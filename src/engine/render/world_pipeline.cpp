@@ -22,7 +22,8 @@ glm::ivec2 PictureSize(const Quality& quality, glm::ivec2 screenSize) {
 WorldPipeline::WorldPipeline(const std::filesystem::path& shaderFolder, const Quality& drawnAt, MeshPacker& packer)
     : quality(drawnAt), surfaces(shaderFolder, quality.shadowMapSize > 0, packer), sky(shaderFolder),
       tapeShader(shaderFolder, {.fragment = "tape", .defines = {quality.hasGlow ? "FINE" : "COARSE"}}),
-      enlargeShader(shaderFolder, {"enlarge"}), shadowMap(glm::ivec2(quality.shadowMapSize), RenderTarget::Holds::Shadows) {
+      enlargeShader(shaderFolder, {"enlarge"}),
+      shadowMap(glm::ivec2(quality.shadowMapSize), RenderTarget::Holds::Shadows) {
     if (quality.hasGlow) {
         glow.emplace(shaderFolder);
     }
@@ -43,7 +44,8 @@ void WorldPipeline::Draw(const DrawQueue& queue, const View& view, glm::ivec2 sc
 void WorldPipeline::Enlarge(glm::ivec2 screenSize) {
     tape.BindColor(TextureUnit::Picture);
     enlargeShader.Use();
-    enlargeShader.Set("linesPerPixel", 1.0f / static_cast<float>(std::max(screenSize.y / ScanLines, LeastPixelsPerLine)));
+    enlargeShader.Set("linesPerPixel",
+                      1.0f / static_cast<float>(std::max(screenSize.y / ScanLines, LeastPixelsPerLine)));
     DrawOverScreen();
 }
 

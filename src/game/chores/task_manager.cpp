@@ -6,7 +6,7 @@
 #include "game/chores/waypoint_manager.h"
 #include "game/items/player_inventory.h"
 #include "game/night/game_manager.h"
-#include "game/telemetry/firebase_telemetry.h"
+#include "game/telemetry/telemetry.h"
 #include "services/localisation.h"
 
 namespace Hollenby {

@@ -1,6 +1,6 @@
 #include "game/effects/button_analog_glitch.h"
 
-#include "game/effects/tmp_analog_glitch.h"
+#include "game/effects/text_analog_glitch.h"
 
 void Button_AnalogGlitch::CopyGraphics(const GameObject& source, GameObject& destination, const Color& tint) {
     if (const auto* image = source.Get<Image>()) {

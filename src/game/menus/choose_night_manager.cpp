@@ -3,7 +3,7 @@
 #include "engine/ui/lists.h"
 #include "game/menus/choose_night_button.h"
 #include "game/menus/menu_controller.h"
-#include "game/telemetry/firebase_telemetry.h"
+#include "game/telemetry/telemetry.h"
 #include "services/store.h"
 
 namespace Hollenby::UI {

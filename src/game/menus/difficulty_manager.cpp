@@ -1,6 +1,6 @@
 #include "game/menus/difficulty_manager.h"
 
-#include "game/telemetry/firebase_telemetry.h"
+#include "game/telemetry/telemetry.h"
 #include "services/localisation.h"
 
 namespace Hollenby::UI {

@@ -2,7 +2,7 @@
 
 #include "game/menus/menu_conventions.h"
 #include "game/menus/scene_loaders.h"
-#include "game/telemetry/firebase_telemetry.h"
+#include "game/telemetry/telemetry.h"
 #include "services/build_settings.h"
 #include "services/links.h"
 #include "services/localisation.h"

@@ -1,7 +1,7 @@
 #include "game/menus/settings_dropdowns.h"
 
 #include "engine/graphics/display.h"
-#include "game/effects/tmp_analog_glitch.h"
+#include "game/effects/text_analog_glitch.h"
 #include "game/names.h"
 #include "services/localisation.h"
 #include "services/store.h"

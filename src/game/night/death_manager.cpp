@@ -10,7 +10,7 @@
 #include "game/stalker/stalker_ai.h"
 #include "game/stalker/stalker_ai_resolver.h"
 #include "game/telemetry/ads_system.h"
-#include "game/telemetry/firebase_telemetry.h"
+#include "game/telemetry/telemetry.h"
 
 namespace Hollenby {
 

@@ -6,7 +6,7 @@
 #include "game/stalker/hide_manager.h"
 #include "game/stalker/stalker_ai.h"
 #include "game/stalker/stalker_ai_resolver.h"
-#include "game/telemetry/firebase_telemetry.h"
+#include "game/telemetry/telemetry.h"
 
 #include <limits>
 

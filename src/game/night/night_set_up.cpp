@@ -9,7 +9,7 @@
 #include "game/player/player.h"
 #include "game/stalker/hide_manager.h"
 #include "game/stalker/stalker_ai.h"
-#include "game/telemetry/firebase_telemetry.h"
+#include "game/telemetry/telemetry.h"
 
 // How the GameManager makes ready for a night. No step that fails may keep the night from running.
 

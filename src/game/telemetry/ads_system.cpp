@@ -1,6 +1,6 @@
 #include "game/telemetry/ads_system.h"
 
-#include "game/telemetry/firebase_telemetry.h"
+#include "game/telemetry/telemetry.h"
 #include "services/build_settings.h"
 
 using Hollenby::FirebaseTelemetry;

@@ -1,7 +1,7 @@
 // The catalogue of events: what each carries, and what it changes in the telemetry's copy of the night.
 
-#include "game/telemetry/firebase_telemetry.h"
 #include "game/telemetry/parameters.h"
+#include "game/telemetry/telemetry.h"
 #include "game/telemetry/telemetry_state.h"
 
 namespace Hollenby {
@@ -168,8 +168,9 @@ void FirebaseTelemetry::LogPlayerDeath(int night, GameDifficulty difficulty, flo
     SetCrashKey("last_death_night", State().currentNight);
     SetCrashKey("last_death_progress", progress01);
     SetCrashKey("last_death_killer", killerName);
-    TrackEvent("player_death", {Night(night), Difficulty(), NightProgress(progress01), StringParam("killer", killerName),
-                                TasksCompleted(completedTasks), TasksTotal(totalTasks), TaskIds()});
+    TrackEvent("player_death",
+               {Night(night), Difficulty(), NightProgress(progress01), StringParam("killer", killerName),
+                TasksCompleted(completedTasks), TasksTotal(totalTasks), TaskIds()});
 }
 
 void FirebaseTelemetry::LogDeathTryAgain(int night) {

@@ -2,7 +2,7 @@
 #include "engine/ui/interface.h"
 #include "game/effects/button_analog_glitch.h"
 #include "game/effects/procedural_static.h"
-#include "game/effects/tmp_analog_glitch.h"
+#include "game/effects/text_analog_glitch.h"
 #include "game/effects/ui_image_animator.h"
 #include "game/effects/vhs_jitter.h"
 #include "game/effects/vhs_scan_lines.h"

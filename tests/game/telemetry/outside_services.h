@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/telemetry/firebase_telemetry.h"
+#include "game/telemetry/telemetry.h"
 #include "services/crash_reports.h"
 #include "services/wall_clock.h"
 #include "support/scene_test.h"

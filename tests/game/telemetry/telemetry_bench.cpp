@@ -1,4 +1,4 @@
-#include "game/telemetry/firebase_telemetry.h"
+#include "game/telemetry/telemetry.h"
 #include "services/local_providers.h"
 #include "support/folders.h"
 

@@ -35,7 +35,8 @@ TEST_F(Telemetry, TheLatestEventsWaitForASlowServiceAndKeepTheirOwnMoment) {
     BecomeReady();
 
     ASSERT_EQ(analytics.events.size(), 97);
-    EXPECT_THAT(analytics.events[0], MatchesRegex("firebase_ready unity_version='.+' app_version='.+' device_tier='.+'"));
+    EXPECT_THAT(analytics.events[0],
+                MatchesRegex("firebase_ready unity_version='.+' app_version='.+' device_tier='.+'"));
     EXPECT_EQ(analytics.events[1], "death_try_again night=2 difficulty='unknown'");
     EXPECT_THAT(analytics.contexts[1], MatchesRegex(" session_id='[0-9a-f]{32}' scene_name='none' app_time_s=2.00"));
     EXPECT_THAT(analytics.events.back(), HasSubstr("night=97"));
@@ -106,31 +107,32 @@ TEST_F(Telemetry, TellsTheStoryOfANight) {
 
     const std::string night = " night=5 difficulty='Hard'";
     const std::string ids = " tasks_total=3 task_ids='tv,mail,pool'";
-    EXPECT_THAT(
-        Sent(),
-        ElementsAreArray<std::string>({
-            "menu_opened selected_night=5 max_reached_night=10 play_count=2",
-            "night_selected night=5 max_reached_night=10",
-            "difficulty_selected difficulty='Hard' max_completed_night=9",
-            "menu_play selected_night=5 max_reached_night=10 play_count=3 first_play=0 target_scene='Gameplay'",
-            "night_start" + night + " evil_night=1 duration_s=200.00 tasks_enabled=1",
-            "night_ready" + night + " setup_s=4.50 task_count=0",
-            "tasks_assigned" + night + " task_count=3 task_ids='tv,mail,pool' task_names='TV,Mail,Pool'",
-            "task_completed" + night + " task_id='tv' task_name='TV' tasks_completed=1 tasks_total=3 night_progress=0.25",
-            "task_selected" + night + " task_id='pool' task_name='Pool' tasks_completed=1 tasks_total=3",
-            "player_death" + night + " night_progress=0.12 killer='none' tasks_completed=1" + ids,
-            "death_revive_offer" + night,
-            "death_revive_reward" + night,
-            "app_backgrounded",
-            "night_interrupted" + night +
-                " reason='app_backgrounded' night_length_s=50.00 night_progress=0.25 tasks_completed=1" + ids,
-            "app_resumed",
-            "night_complete" + night +
-                " completion_reason='timer_elapsed' night_length_s=50.00 configured_duration_s=200.00"
-                " tasks_completed=2" + ids,
-            "att_status status='denied' tracking_authorized=0",
-            "app_quit session_length_s=150.00",
-        }));
+    EXPECT_THAT(Sent(),
+                ElementsAreArray<std::string>({
+                    "menu_opened selected_night=5 max_reached_night=10 play_count=2",
+                    "night_selected night=5 max_reached_night=10",
+                    "difficulty_selected difficulty='Hard' max_completed_night=9",
+                    "menu_play selected_night=5 max_reached_night=10 play_count=3 first_play=0 target_scene='Gameplay'",
+                    "night_start" + night + " evil_night=1 duration_s=200.00 tasks_enabled=1",
+                    "night_ready" + night + " setup_s=4.50 task_count=0",
+                    "tasks_assigned" + night + " task_count=3 task_ids='tv,mail,pool' task_names='TV,Mail,Pool'",
+                    "task_completed" + night +
+                        " task_id='tv' task_name='TV' tasks_completed=1 tasks_total=3 night_progress=0.25",
+                    "task_selected" + night + " task_id='pool' task_name='Pool' tasks_completed=1 tasks_total=3",
+                    "player_death" + night + " night_progress=0.12 killer='none' tasks_completed=1" + ids,
+                    "death_revive_offer" + night,
+                    "death_revive_reward" + night,
+                    "app_backgrounded",
+                    "night_interrupted" + night +
+                        " reason='app_backgrounded' night_length_s=50.00 night_progress=0.25 tasks_completed=1" + ids,
+                    "app_resumed",
+                    "night_complete" + night +
+                        " completion_reason='timer_elapsed' night_length_s=50.00 configured_duration_s=200.00"
+                        " tasks_completed=2" +
+                        ids,
+                    "att_status status='denied' tracking_authorized=0",
+                    "app_quit session_length_s=150.00",
+                }));
     EXPECT_THAT(analytics.properties, IsSupersetOf({Pair("current_night", "6"), Pair("highest_night_completed", "9")}));
     EXPECT_THAT(crashReports.keys, IsSupersetOf({Pair("current_night", "5"), Pair("last_death_progress", "0.123"),
                                                  Pair("last_event", "app_quit"), Pair("task_completed", "1")}));

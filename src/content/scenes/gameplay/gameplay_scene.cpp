@@ -2,7 +2,6 @@
 
 #include "content/interface/widgets.h"
 #include "content/scenes/gameplay/stage.h"
-#include "engine/core/job.h"
 
 namespace Content {
 namespace {
@@ -15,14 +14,8 @@ HudLayers AddHudLayers(Scene& scene) {
 
 } // namespace
 
-GameplayScene::GameplayScene() {
-    Job<std::shared_ptr<const Sounds>> synthesis(Shared<Sounds>);
-    street = Shared<Street>();
-    characters = Shared<Characters>();
-    sounds = synthesis.Collect();
-}
-
 void GameplayScene::Build(Runtime& runtime) const {
+    const auto& [street, sounds, characters] = assets;
     Scene& scene = runtime.GetScene();
     // The managers come first, because a search of the scene begins with its oldest objects.
     auto& gameManager = scene.Create("Game Manager").Add<Hollenby::GameManager>();

@@ -5,7 +5,6 @@
 #include "content/scenes/intro/intro_director.h"
 #include "content/sounds/sounds.h"
 #include "content/street/street.h"
-#include "engine/core/job.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/tape_volume.h"
 #include "game/menus/scene_loaders.h"
@@ -76,14 +75,8 @@ GameObject& AddEnding(GameObject& canvas) {
 
 } // namespace
 
-IntroScene::IntroScene() {
-    Job<std::shared_ptr<const Sounds>> synthesis(Shared<Sounds>);
-    street = Shared<Street>();
-    characters = Shared<Characters>();
-    sounds = synthesis.Collect();
-}
-
 void IntroScene::Build(Runtime& runtime) const {
+    const auto& [street, sounds, characters] = assets;
     Scene& scene = runtime.GetScene();
     street->Build(scene);
     AddSoundtrack(scene.Create("Soundtrack"), *sounds);

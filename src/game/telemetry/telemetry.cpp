@@ -1,4 +1,4 @@
-#include "game/telemetry/firebase_telemetry.h"
+#include "game/telemetry/telemetry.h"
 
 #include "engine/core/job.h"
 #include "game/names.h"
@@ -123,7 +123,8 @@ Sequence FirebaseTelemetry::InitializeFirebaseRoutine() {
     }
 
     if (status == Analytics::Available) {
-        Attempt([this] { BecomeReady(); }, [] { Disable("Firebase initialization failed", CaughtException::Message()); });
+        Attempt([this] { BecomeReady(); },
+                [] { Disable("Firebase initialization failed", CaughtException::Message()); });
     } else {
         Disable("Firebase dependencies unavailable", status);
     }

@@ -1,4 +1,4 @@
-#include "game/effects/tmp_analog_glitch.h"
+#include "game/effects/text_analog_glitch.h"
 
 void TMP_AnalogGlitch::ForceSyncAll() {
     for (TMP_AnalogGlitch* instance : Runtime::Current().Get<Instances>().enabled) {
