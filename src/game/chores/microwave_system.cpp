@@ -171,8 +171,11 @@ void PlacingMicro::Interaction() {
         return;
     }
 
-    if (ItemObject* cooked = microwave->TakeOut()) {
-        inventory ? inventory->PickUpItem(cooked) : cooked->Loosen();
+    ItemObject* cooked = microwave->TakeOut();
+    if (cooked && inventory) {
+        inventory->PickUpItem(cooked);
+    } else if (cooked) {
+        cooked->Loosen();
     } else if (inventory && inventory->HasItem()) {
         ItemObject& held = *inventory->CurrentItem();
         inventory->ClearItem();

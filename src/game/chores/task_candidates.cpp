@@ -15,22 +15,39 @@
 
 namespace Hollenby {
 
+namespace {
+
+void StartChore(AnyChore* manager, std::string_view label) {
+    if (manager) {
+        manager->StartTask();
+    }
+    Log::Info("[TaskManager] Started {} Task", label);
+}
+
+} // namespace
+
 /// The draw picks by position, so the order is part of what a seed means.
 std::array<TaskManager::Candidate, 9> TaskManager::Candidates() const {
+    using Board = TaskManager;
     using Way = WaypointManager;
     return {{
-        {"tv", "Fix the TV", "TV", tvTaskManager, &Way::ShowTVWaypoint, &Way::HideTVWaypoint},
-        {"laundry", "Do the Laundry", "Laundry", laundryTaskManager, &Way::ShowLaundryWaypoint,
+        {"tv", "Fix the TV", tvTaskManager, &Board::StartTVTask, &Way::ShowTVWaypoint, &Way::HideTVWaypoint},
+        {"laundry", "Do the Laundry", laundryTaskManager, &Board::StartLaundryTask, &Way::ShowLaundryWaypoint,
          &Way::HideLaundryWaypoint},
-        {"fireplace", "Light the Fireplace", "Fireplace", fireplaceTaskManager, &Way::ShowFireplaceWaypoint,
-         &Way::HideFireplaceWaypoint},
-        {"pool", "Clean the Pool", "Pool", poolTaskManager, &Way::ShowPoolWaypoint, &Way::HidePoolWaypoint},
-        {"lasagne", "Cook Lasagne", "Lasagne", lasagneTaskManager, &Way::ShowLasagneWaypoint,
+        {"fireplace", "Light the Fireplace", fireplaceTaskManager, &Board::StartFireplaceTask,
+         &Way::ShowFireplaceWaypoint, &Way::HideFireplaceWaypoint},
+        {"pool", "Clean the Pool", poolTaskManager, &Board::StartPoolTask, &Way::ShowPoolWaypoint,
+         &Way::HidePoolWaypoint},
+        {"lasagne", "Cook Lasagne", lasagneTaskManager, &Board::StartLasagneTask, &Way::ShowLasagneWaypoint,
          &Way::HideLasagneWaypoint},
-        {"shower", "Take a Shower", "Shower", showerTaskManager, &Way::ShowShowerWaypoint, &Way::HideShowerWaypoint},
-        {"trash", "Take out the Trash", "Trash", trashTaskManager, &Way::ShowTrashWaypoint, &Way::HideTrashWaypoint},
-        {"toilet", "Clean the Toilet", "Toilet", toiletTaskManager, &Way::ShowToiletWaypoint, &Way::HideToiletWaypoint},
-        {"mail", "Get the Mail", "Mail", mailTaskManager, &Way::ShowMailWaypoint, &Way::HideMailWaypoint},
+        {"shower", "Take a Shower", showerTaskManager, &Board::StartShowerTask, &Way::ShowShowerWaypoint,
+         &Way::HideShowerWaypoint},
+        {"trash", "Take out the Trash", trashTaskManager, &Board::StartTrashTask, &Way::ShowTrashWaypoint,
+         &Way::HideTrashWaypoint},
+        {"toilet", "Clean the Toilet", toiletTaskManager, &Board::StartToiletTask, &Way::ShowToiletWaypoint,
+         &Way::HideToiletWaypoint},
+        {"mail", "Get the Mail", mailTaskManager, &Board::StartMailTask, &Way::ShowMailWaypoint,
+         &Way::HideMailWaypoint},
     }};
 }
 
@@ -41,12 +58,6 @@ TaskManager::Candidate TaskManager::CandidateOf(std::string_view taskId) const {
 
 /// The functions look the manager up when they are called, because it may have been destroyed since the draw.
 TaskDefinition TaskManager::Define(const Candidate& candidate) const {
-    const auto start = [this, candidate] {
-        if (AnyChore* manager = CandidateOf(candidate.id).manager) {
-            manager->StartTask();
-        }
-        Log::Info("[TaskManager] Started {} Task", candidate.label);
-    };
     const auto guide = [this](void (WaypointManager::*operation)()) {
         return [this, operation] {
             if (waypointManager) {
@@ -61,11 +72,47 @@ TaskDefinition TaskManager::Define(const Candidate& candidate) const {
     return {
         .TaskId = std::string(candidate.id),
         .TaskName = GetLocalizedText(candidate.term),
-        .StartTask = start,
+        .StartTask = std::bind_front(candidate.start, this),
         .ShowWaypoint = guide(candidate.show),
         .HideWaypoint = guide(candidate.hide),
         .IsTaskComplete = isComplete,
     };
+}
+
+void TaskManager::StartTVTask() const {
+    StartChore(tvTaskManager, "TV");
+}
+
+void TaskManager::StartLaundryTask() const {
+    StartChore(laundryTaskManager, "Laundry");
+}
+
+void TaskManager::StartFireplaceTask() const {
+    StartChore(fireplaceTaskManager, "Fireplace");
+}
+
+void TaskManager::StartPoolTask() const {
+    StartChore(poolTaskManager, "Pool");
+}
+
+void TaskManager::StartLasagneTask() const {
+    StartChore(lasagneTaskManager, "Lasagne");
+}
+
+void TaskManager::StartShowerTask() const {
+    StartChore(showerTaskManager, "Shower");
+}
+
+void TaskManager::StartTrashTask() const {
+    StartChore(trashTaskManager, "Trash");
+}
+
+void TaskManager::StartToiletTask() const {
+    StartChore(toiletTaskManager, "Toilet");
+}
+
+void TaskManager::StartMailTask() const {
+    StartChore(mailTaskManager, "Mail");
 }
 
 } // namespace Hollenby

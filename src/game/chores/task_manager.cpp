@@ -105,8 +105,19 @@ void TaskManager::Draw(std::vector<TaskDefinition> pool) {
 
 void TaskManager::LogAssignedTasks() const {
     FirebaseTelemetry::LogTasksAssigned(NightOf(gameManager), DifficultyOf(gameManager), SelectedTaskCount(),
-                                        BuildCsv(selectedTasks, &TaskDefinition::TaskId),
-                                        BuildCsv(selectedTasks, &TaskDefinition::TaskName));
+                                        BuildSelectedTaskIdsCsv(), BuildSelectedTaskNamesCsv());
+}
+
+void TaskManager::LogTaskSelected(const TaskDefinition& taskDef) const {
+    FirebaseTelemetry::LogTaskSelected(NightOf(gameManager), taskDef.TaskId, taskDef.TaskName);
+}
+
+std::string TaskManager::BuildSelectedTaskIdsCsv() const {
+    return BuildCsv(selectedTasks, &TaskDefinition::TaskId);
+}
+
+std::string TaskManager::BuildSelectedTaskNamesCsv() const {
+    return BuildCsv(selectedTasks, &TaskDefinition::TaskName);
 }
 
 std::string TaskManager::GetLocalizedText(std::string_view key) const {
@@ -170,7 +181,7 @@ void TaskManager::OnTaskClicked(int taskIndex, TaskObject* taskObject) {
     HideAllWaypoints();
     Call(task.ShowWaypoint);
     SetSelectedTask(taskObject);
-    FirebaseTelemetry::LogTaskSelected(NightOf(gameManager), task.TaskId, task.TaskName);
+    LogTaskSelected(task);
 }
 
 void TaskManager::SelectFirstIncompleteTask() {

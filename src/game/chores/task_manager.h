@@ -103,9 +103,8 @@ private:
     struct Candidate {
         std::string_view id;
         std::string_view term;
-        /// What the log calls it.
-        std::string_view label;
         AnyChore* manager = nullptr;
+        void (TaskManager::*start)() const = nullptr;
         void (WaypointManager::*show)() = nullptr;
         void (WaypointManager::*hide)() = nullptr;
     };
@@ -119,8 +118,22 @@ private:
     TaskDefinition Define(const Candidate& candidate) const;
     void InitializeTasks();
     void Draw(std::vector<TaskDefinition> pool);
-    void LogAssignedTasks() const;
     std::string GetLocalizedText(std::string_view key) const;
+
+    void StartTVTask() const;
+    void StartLaundryTask() const;
+    void StartFireplaceTask() const;
+    void StartPoolTask() const;
+    void StartLasagneTask() const;
+    void StartShowerTask() const;
+    void StartTrashTask() const;
+    void StartToiletTask() const;
+    void StartMailTask() const;
+
+    void LogAssignedTasks() const;
+    void LogTaskSelected(const TaskDefinition& taskDef) const;
+    std::string BuildSelectedTaskIdsCsv() const;
+    std::string BuildSelectedTaskNamesCsv() const;
 
     void ClearActiveTasks();
     void SetupTaskUI(const TaskDefinition& taskDef, int taskIndex);

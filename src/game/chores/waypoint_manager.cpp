@@ -212,8 +212,10 @@ void WaypointManager::SetActiveForShowerWaypoint(bool isActive) const {
 }
 
 void WaypointManager::SetActiveForTrashBagWaypoints(bool isActive) const {
-    if (trashTaskManager) {
-        isActive ? trashTaskManager->ShowTrashBagLocators() : trashTaskManager->HideTrashBagLocators();
+    if (trashTaskManager && isActive) {
+        trashTaskManager->ShowTrashBagLocators();
+    } else if (trashTaskManager) {
+        trashTaskManager->HideTrashBagLocators();
     }
     if (!trashBagWaypoints.empty()) {
         LogSlot("Trash Bag Waypoints", isActive);

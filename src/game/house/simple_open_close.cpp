@@ -66,7 +66,11 @@ void SimpleOpenClose::ObjectClicked() {
     }
 
     MoveBothLeaves(!objectOpen, FromItsStart);
-    PlayOneShot(audioSource, objectOpen ? openSound : closeSound);
+    if (objectOpen) {
+        PlayOpenSound();
+    } else {
+        PlayCloseSound();
+    }
     colliderDisableRoutine.Stop();
     colliderDisableRoutine = StartSequence(TemporarilyDisableColliders());
 }

@@ -42,6 +42,8 @@ private:
     void InitializeCollidersIfNeeded();
     void Move(bool open, float normalizedTime);
     void MoveBothLeaves(bool open, float normalizedTime);
+    void PlayOpenSound() const { PlayOneShot(audioSource, openSound); }
+    void PlayCloseSound() const { PlayOneShot(audioSource, closeSound); }
     Sequence TemporarilyDisableColliders();
     void SetCollidersEnabled(bool enabled);
 

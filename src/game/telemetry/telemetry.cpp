@@ -32,7 +32,7 @@ void Silently(const auto& step) {
 void Disable(std::string_view reason, std::string_view detail) {
     TelemetryState& state = TelemetryState::Current();
     state.isDisabled = true;
-    state.pendingEvents.clear();
+    state.PendingEvents.clear();
     Log::Error("[FirebaseTelemetry] {}: {}", reason, detail);
 }
 
@@ -211,7 +211,7 @@ void FirebaseTelemetry::TrackEvent(std::string_view eventName, std::vector<Analy
 }
 
 void FirebaseTelemetry::QueueEvent(PendingEvent event) {
-    std::deque<PendingEvent>& queue = TelemetryState::Current().pendingEvents;
+    std::deque<PendingEvent>& queue = TelemetryState::Current().PendingEvents;
     if (queue.size() == MaxQueuedEvents) {
         queue.pop_front();
     }
@@ -219,22 +219,22 @@ void FirebaseTelemetry::QueueEvent(PendingEvent event) {
 }
 
 void FirebaseTelemetry::SendEvent(const PendingEvent& event) {
-    TelemetryState::Current().lastEventName = event.name;
-    SetCrashKey("last_event", event.name);
-    Guarded(fmt::format("[FirebaseTelemetry] Failed to log event '{}': ", event.name), [&] {
-        Runtime::Current().Get<Analytics>().LogEvent(event.name, event.parameters);
+    TelemetryState::Current().lastEventName = event.Name;
+    SetCrashKey("last_event", event.Name);
+    Guarded(fmt::format("[FirebaseTelemetry] Failed to log event '{}': ", event.Name), [&] {
+        Runtime::Current().Get<Analytics>().LogEvent(event.Name, event.Parameters);
         const FirebaseTelemetry* self = Instance();
         if (self && self->verboseEditorLogging) {
-            Log::Info("[FirebaseTelemetry] Logged event: {}", event.name);
+            Log::Info("[FirebaseTelemetry] Logged event: {}", event.Name);
         }
         if (self && self->crashlyticsCollectionEnabled) {
-            self->Service<CrashReports>().Log("Analytics event: " + event.name);
+            self->Service<CrashReports>().Log("Analytics event: " + event.Name);
         }
     });
 }
 
 void FirebaseTelemetry::FlushPendingEvents() {
-    std::ranges::for_each(std::exchange(TelemetryState::Current().pendingEvents, {}), SendEvent);
+    std::ranges::for_each(std::exchange(TelemetryState::Current().PendingEvents, {}), SendEvent);
 }
 
 void FirebaseTelemetry::SetAnalyticsUserProperty(std::string_view name, std::string_view value) {

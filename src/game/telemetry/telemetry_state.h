@@ -9,14 +9,14 @@
 namespace Hollenby {
 
 struct PendingEvent {
-    std::string name;
+    std::string Name;
     /// The three of the context first.
-    std::vector<AnalyticsParameter> parameters;
+    std::vector<AnalyticsParameter> Parameters;
 };
 
 /// What `FirebaseTelemetry` knows, with or without its component.
 struct TelemetryState {
-    std::deque<PendingEvent> pendingEvents;
+    std::deque<PendingEvent> PendingEvents;
     bool isReady = false;
     /// The start-up has failed, which is final.
     bool isDisabled = false;

@@ -234,6 +234,21 @@ TEST_F(Chores, TheBasketNeedsAnEmptyHandAndTheMachineNeedsClothing) {
     EXPECT_TRUE(laundry.IsWashing());
 }
 
+TEST_F(Chores, TheOlderUseTargetStillStartsTheWash) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    auto& target = Spawn<LaundryInteractable>();
+#pragma GCC diagnostic pop
+    target.taskManager = laundry;
+    board.StartTasks();
+    laundry.InteractWithBasket(nullptr);
+
+    target.Object().SendMessage(Message::Interaction);
+
+    EXPECT_TRUE(laundry.IsWashing());
+    EXPECT_FALSE(inventory.HasItem());
+}
+
 TEST_F(Chores, ASecondManagerGivesWayToTheFirst) {
     const Ref<GameObject> secondBin = Spawn<TrashTaskManager>().Object();
     const Ref<GameObject> secondLaundry = Spawn<LaundryTaskManager>().Object();
