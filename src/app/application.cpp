@@ -15,9 +15,13 @@ namespace {
 constexpr std::string_view QualityKey = "DisplayQuality";
 
 /// Modelling a scene takes far more memory than the scene keeps, and the allocator would hold on to it all.
-void ReturnFreeMemory() {
+void ReturnFreeMemoryAfterLoads([[maybe_unused]] SceneLoader& loader, [[maybe_unused]] const Lifetime& lifetime) {
 #ifdef __GLIBC__
-    malloc_trim(0);
+    // Left to themselves these two grow with the largest block that has been freed.
+    constexpr int largeBlock = 512 * 1024;
+    mallopt(M_MMAP_THRESHOLD, largeBlock);
+    mallopt(M_TRIM_THRESHOLD, largeBlock);
+    loader.loaded.Add(lifetime, [](const std::string&) { malloc_trim(0); });
 #endif
 }
 
@@ -30,7 +34,7 @@ Application::Application(const Settings& settings)
                .waitForJobs = settings.waitForJobs}) {
     runtime.Get<Fonts>();
     RememberQuality();
-    runtime.GetLoader().loaded.Add(lifetime, [](const std::string&) { ReturnFreeMemory(); });
+    ReturnFreeMemoryAfterLoads(runtime.GetLoader(), lifetime);
     Content::RegisterScenes(runtime);
 }
 

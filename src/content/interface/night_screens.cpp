@@ -28,7 +28,8 @@ void AddTapeState(GameObject& screen, Icon icon, std::string_view state) {
 
 GameObject& AddNotice(GameObject& canvas, std::string name) {
     GameObject& notice = AddBox(canvas, std::move(name), NoticePlace);
-    AddFill(notice, Ink::Shade);
+    // Darker than the usual shade, since it lies where the flashlight falls.
+    AddFill(notice, {0, 0, 0, 0.8f});
     return notice;
 }
 

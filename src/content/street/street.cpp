@@ -1,6 +1,7 @@
 #include "content/street/street.h"
 
 #include "content/materials/materials.h"
+#include "content/street/building/floor_plan.h"
 #include "content/street/land/ground.h"
 #include "content/street/layout.h"
 #include "engine/core/job.h"
@@ -15,11 +16,20 @@
 namespace Content {
 namespace {
 
+/// A bed or a sofa: low enough to jump onto, and wide enough to stand on.
+bool IsPerch(const Solid& solid) {
+    return solid.footing == Footing::Carpet && solid.blocks == Blocks::Bodies && solid.size.y > 0.4f &&
+           std::min(solid.size.x, solid.size.z) > 0.6f;
+}
+
 NavMeshPtr Survey(std::span<const Solid> solids, const CollisionMesh& ground) {
     NavGeometry geometry;
     geometry.AddMesh(ground, {TerrainOrigin});
     for (const Solid& solid : solids) {
-        geometry.AddBox(solid.pose, solid.size);
+        // A perch is surveyed as half a room high, with no headroom on it or in it. As an island of the mesh it would
+        // be where the way to a player who stands on it has to end, and the stalker would never set out.
+        const Vec3 raised = Axis::Up * (IsPerch(solid) ? CeilingHeight / 2 - solid.size.y : 0.0f);
+        geometry.AddBox({solid.pose.Point(raised / 2.0f), solid.pose.rotation}, solid.size + raised);
     }
     return std::make_shared<const NavMesh>(std::move(geometry));
 }

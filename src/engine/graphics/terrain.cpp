@@ -1,5 +1,7 @@
 #include "engine/graphics/terrain.h"
 
+#include <map>
+
 namespace {
 
 /// The most cells across that may become one square.

@@ -137,7 +137,8 @@ void Scene::DestroyAll(Spare spare) {
     do {
         DestroyDoomed();
         for (const auto& object : objects) {
-            if (!object->parent && !(object->isKept && spare == Spare::KeptObjects)) {
+            const bool isSpared = object->isKept && spare == Spare::KeptObjects;
+            if (!object->parent && !isSpared) {
                 object->Destroy();
             }
         }

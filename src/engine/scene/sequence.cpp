@@ -62,6 +62,7 @@ void Sequence::Suspension::await_suspend(Frame waiting) const {
     waiting.promise().run->WaitFor(wait);
 }
 
+// NOLINTNEXTLINE(readability-convert-member-functions-to-static): the language calls it on an object.
 std::coroutine_handle<> Sequence::Ending::await_suspend(Frame ended) const noexcept {
     return ended.promise().run->HandOverTo(ended.promise().caller);
 }
@@ -110,6 +111,7 @@ void Sequencer::ResumeAtEndOfFrame() {
 }
 
 void Sequencer::ResumeWhere(bool (SequenceRun::*isDue)() const) {
+    // NOLINTNEXTLINE(modernize-loop-convert): a sequence may start others.
     for (std::size_t i = 0, count = runs.size(); i < count; ++i) {
         SequenceRun& run = *runs[i];
         if ((run.*isDue)() && run.IsRunning()) {

@@ -105,3 +105,19 @@ void Window::Present() {
 bool Window::SetVSync(int count) {
     return SDL_GL_MakeCurrent(handles->window.get(), handles->context.get()) == 0 && SDL_GL_SetSwapInterval(count) == 0;
 }
+
+#ifdef __SANITIZE_ADDRESS__
+// The graphics driver keeps a few blocks in its globals for good. Were it unloaded, they would be reported as leaks.
+extern "C" int dlclose(void* /*library*/) noexcept {
+    return 0;
+}
+
+// SDL opens the desktop's message bus and never shuts that library down.
+extern "C" const char* __lsan_default_suppressions() {
+    return "leak:libdbus-1.so";
+}
+
+extern "C" const char* __lsan_default_options() {
+    return "print_suppressions=0";
+}
+#endif

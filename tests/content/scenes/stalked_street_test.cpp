@@ -5,6 +5,7 @@
 #include "engine/core/job.h"
 #include "engine/graphics/camera.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/collider.h"
 #include "game/stalker/hide_manager.h"
 #include "game/stalker/hide_object.h"
 #include "support/scene_test.h"
@@ -74,6 +75,18 @@ TEST_F(Stalked, AChaseReachesThePlayerWhereverHeStandsAndNearlyAlwaysByRunning) 
     }
     RecordProperty("jumps", static_cast<int>(jumps));
     EXPECT_LE(jumps, places.size() / 10);
+}
+
+TEST_F(Stalked, StandingOnTheBedIsNoRefuge) {
+    const auto boundsOf = [](const HideObject* spot) { return spot->Object().Get<Collider>()->WorldBounds(); };
+    const auto heightOf = [&](const HideObject* spot) { return boundsOf(spot).Size().y; };
+    const Bounds bed = boundsOf(std::ranges::min(scene.FindAll<HideObject>(), {}, heightOf));
+    street.Stand({bed.Centre().x, bed.max.y, bed.Centre().z}, 0);
+    ProvokeChase();
+
+    EXPECT_TRUE(RunUntil([&] { return street.death->IsPlayerDead(); }, 60s))
+        << "he is at " << testing::PrintToString(Where()) << " and the player at "
+        << testing::PrintToString(street.player->Object().Position());
 }
 
 TEST_F(Stalked, WhereverThePlayerStandsThereAreNodesNearAndFarAndEachIsOnTheMesh) {

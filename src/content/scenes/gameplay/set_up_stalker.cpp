@@ -42,12 +42,28 @@ NavAgent& AddAgent(GameObject& object) {
     return agent;
 }
 
+/// During a chase he reaches over a bed or a counter, at a height where only a player who stands on one has his head.
+class LongArms final : public Component {
+private:
+    void OnCreate() override {
+        stalker = Object().Get<StalkerAI>();
+        reach = Object().Add<BoxCollider>(Axis::Up * 2.1f - ToChest, Vec3{1.9f, 0.1f, 1.9f});
+        reach->isTrigger = true;
+    }
+
+    void OnUpdate() override { reach->SetIsEnabled(stalker->IsChasing()); }
+
+    Ref<StalkerAI> stalker;
+    Ref<Collider> reach;
+};
+
 void AddTouch(GameObject& object) {
     auto& touch = object.Add<CapsuleCollider>();
     touch.isTrigger = true;
     touch.radius = TouchRadius;
     touch.height = 2.1f;
     touch.centre = Axis::Up * touch.height / 2.0f - ToChest;
+    object.Add<LongArms>();
 }
 
 /// Half placed, so that a chase is heard wherever he is and still tells where from.
