@@ -76,7 +76,7 @@ std::size_t Skeleton::ParentOf(std::size_t bone) {
 
 std::string Skeleton::NameOf(std::size_t bone) {
     const Bone kind = KindOf(bone);
-    const std::string name = BoneNames.at(static_cast<std::size_t>(kind));
+    std::string name = BoneNames.at(static_cast<std::size_t>(kind));
     if (kind < Bone::UpperArm) {
         return name;
     }

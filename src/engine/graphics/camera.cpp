@@ -26,10 +26,6 @@ Vec3 Camera::WorldToViewportPoint(const Vec3& point) const {
     return {Vec2(seen) / (Spread() * seen.z) / 2.0f + 0.5f, seen.z};
 }
 
-Vec3 Camera::WorldToScreenPoint(const Vec3& point) const {
-    return WorldToViewportPoint(point) * Vec3(Service<Display>().size, 1);
-}
-
 Vec2 Camera::Spread() const {
     return Vec2(Service<Display>().Aspect(), 1) * std::tan(glm::radians(fieldOfView) / 2);
 }

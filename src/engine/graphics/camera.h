@@ -21,8 +21,6 @@ public:
     /// X and Y are 0 at the picture's lower left corner and 1 at its upper right; Z is the metres ahead of the camera.
     /// X and Y of a point behind the camera are mirrored.
     Vec3 WorldToViewportPoint(const Vec3& point) const;
-    /// The same with X and Y in the display's pixels.
-    Vec3 WorldToScreenPoint(const Vec3& point) const;
 
     /// Half the width and height of what is seen one metre ahead.
     Vec2 Spread() const;

@@ -25,7 +25,6 @@ public:
 
     /// `target` is on the ground. False, and the agent has no path, when it or the target is off the mesh.
     bool SetDestination(const Vec3& target);
-    Vec3 Destination() const { return destination; }
     void ResetPath();
     /// It keeps its path when it has arrived.
     bool HasPath() const { return path.status != PathStatus::Invalid; }

@@ -9,7 +9,7 @@ class RigidBody;
 struct btDbvtNode;
 
 /// What the engine knows of a running collider. `ColliderIndex` keeps it up to date.
-struct ColliderRecord {
+struct ColliderRecord { // NOLINT(bugprone-exception-escape): no shape throws when it is moved.
     Shape shape;
     Bounds bounds;
     RigidBody* body = nullptr;

@@ -3,6 +3,8 @@
 #include "engine/graphics/texture.h"
 #include "engine/render/gl_object.h"
 
+#include <optional>
+
 /// Every texture of the world as a layer of one array, so that no draw call has to change textures.
 class TextureLayers {
 public:

@@ -16,13 +16,13 @@ void GameObject::Adopt(std::unique_ptr<Component> component, std::uint8_t hooks)
 }
 
 void GameObject::SendMessage(std::string_view message, GameObject* argument) {
-    // NOLINTNEXTLINE(modernize-loop-convert): an answer may add components.
     for (std::size_t i = 0, count = components.size(); i < count && isActiveInHierarchy; ++i) {
         components[i]->Hear(message, argument);
     }
 }
 
 void GameObject::SendMessageEvenIfInactive(std::string_view message, GameObject* argument) {
+    // NOLINTNEXTLINE(modernize-loop-convert): an answer may add components.
     for (std::size_t i = 0, count = components.size(); i < count; ++i) {
         components[i]->Hear(message, argument);
     }

@@ -23,7 +23,6 @@ public:
     Ref<GameObject> lockMark;
     Event<> clicked;
 
-    bool IsInteractable() const { return isInteractable; }
     void SetIsInteractable(bool interactable);
     const ButtonColors& GetColors() const { return colors; }
     void SetColors(const ButtonColors& block);

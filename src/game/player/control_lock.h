@@ -15,8 +15,6 @@ public:
     /// Writes the recorded flags back, once. Does nothing without a record or a player.
     void Unlock(Pacewright::Player* player);
 
-    bool IsLocked() const { return recorded.has_value(); }
-
 private:
     struct Flags {
         bool controlsEnabled = false;

@@ -10,6 +10,8 @@
 #include "game/neighbours/npc_door_controller.h"
 #include "game/neighbours/standing_npc.h"
 
+#include <map>
+
 namespace Content {
 
 using namespace Hollenby;

@@ -42,7 +42,7 @@ void Room::Cut(Wall wall, float along, const Vec2& size, float sill) const {
 
 Transform Room::Doorway(Wall wall, float along, const Vec2& size) const {
     Cut(wall, along, size, 0);
-    const Transform pose = house * InWall(wall, along);
+    Transform pose = house * InWall(wall, along);
     site.Put(DoorFrame(size, plan.decor ? plan.decor->trim : floorPlan.facade.trim), pose, SeenAcrossTheRoad);
     return pose;
 }

@@ -34,6 +34,7 @@ std::vector<Area> GapsIn(const FloorPlan& plan, const WallLine& line) {
 }
 
 /// Makes one of runs that touch or overlap on one line, if `areAlike` says so.
+// NOLINTNEXTLINE(performance-unnecessary-value-param): it is sorted.
 std::vector<Run> Joined(std::vector<Run> runs, const auto& areAlike) {
     std::ranges::stable_sort(runs, {}, [](const Run& run) { return run.area.min.x; });
     std::vector<Run> joined;

@@ -49,7 +49,7 @@ LeafPlan MicrowaveDoor() {
 /// Only the back and the floor of the oven, so that what stands in it is aimed at first.
 UseSpot AddSlot(const Rig& rig) {
     constexpr float Half = OvenWidth / 2 - Wall;
-    const UseSpot slot = rig.Usable("Slot", {{OvenX - Half, 0, 0}, {OvenX + Half, Height - Wall, 0.12f}});
+    UseSpot slot = rig.Usable("Slot", {{OvenX - Half, 0, 0}, {OvenX + Half, Height - Wall, 0.12f}});
     const Vec3 floor = Vec3{OvenX, Wall / 2, Front / 2} - slot.object->LocalPosition();
     slot.object->Add<BoxCollider>(floor, Vec3{2 * Half, Wall, Front - 0.02f});
     return slot;
