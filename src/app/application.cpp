@@ -1,29 +1,15 @@
 #include "app/application.h"
 
+#include "app/memory.h"
 #include "content/scenes/scenes.h"
 #include "engine/graphics/display.h"
 #include "engine/ui/fonts.h"
 #include "services/build_settings.h"
 #include "services/store.h"
 
-#ifdef __GLIBC__
-#include <malloc.h>
-#endif
-
 namespace {
 
 constexpr std::string_view QualityKey = "DisplayQuality";
-
-/// Modelling a scene takes far more memory than the scene keeps, and the allocator would hold on to it all.
-void ReturnFreeMemoryAfterLoads([[maybe_unused]] SceneLoader& loader, [[maybe_unused]] const Lifetime& lifetime) {
-#ifdef __GLIBC__
-    // Left to themselves these two grow with the largest block that has been freed.
-    constexpr int largeBlock = 512 * 1024;
-    mallopt(M_MMAP_THRESHOLD, largeBlock);
-    mallopt(M_TRIM_THRESHOLD, largeBlock);
-    loader.loaded.Add(lifetime, [](const std::string&) { malloc_trim(0); });
-#endif
-}
 
 } // namespace
 
@@ -34,7 +20,7 @@ Application::Application(const Settings& settings)
                .waitForJobs = settings.waitForJobs}) {
     runtime.Get<Fonts>();
     RememberQuality();
-    ReturnFreeMemoryAfterLoads(runtime.GetLoader(), lifetime);
+    runtime.GetLoader().loaded.Add(lifetime, [](const std::string&) { ReturnFreeMemory(); });
     Content::RegisterScenes(runtime);
 }
 

@@ -1,5 +1,6 @@
 #include "app/application.h"
 #include "app/frame_loop.h"
+#include "app/memory.h"
 #include "app/options.h"
 #include "engine/audio/audio_output.h"
 #include "engine/window/desktop.h"
@@ -41,6 +42,7 @@ ExitStatus Run(std::span<const char* const> arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
+    ShareOneHeap();
     try {
         return static_cast<int>(Run(std::span(argv, argc)));
     } catch (const std::exception& failure) {

@@ -1,3 +1,4 @@
+#include "app/memory.h"
 #include "engine/graphics/display.h"
 #include "playtest/verbs.h"
 
@@ -64,6 +65,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
+    ShareOneHeap();
     try {
         return CommandLine().Run(argc, argv);
     } catch (const std::exception& failure) {
