@@ -5,6 +5,7 @@
 #include "engine/core/job.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
+#include "engine/navigation/navigation.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/control.h"
 #include "engine/ui/interface.h"
@@ -80,6 +81,21 @@ protected:
                                    [](const Collider* found) { return found->Object().layer; });
     }
 
+    /// The stretch of the way to bed that climbs the most, facing up it.
+    Place HalfWayUpTheStairs() {
+        const StreetPlaces& places = street->Places();
+        const auto way =
+            runtime.Get<Navigation>().FindPath(places.Named("hall").position, places.spawn.position).corners;
+        Place steepest{"stairs"};
+        for (std::size_t i = 1; i < way.size(); ++i) {
+            if (way[i].y - way[i - 1].y > 2 * (steepest.lookAt.y - steepest.position.y)) {
+                steepest.position = (way[i - 1] + way[i]) / 2.0f;
+                steepest.lookAt = way[i];
+            }
+        }
+        return steepest;
+    }
+
     std::shared_ptr<const Street> street = Shared<Street>();
     Input& input = runtime.Get<Input>();
     Ref<Pacewright::Player> player;
@@ -108,8 +124,14 @@ TEST_F(PlayerAtHome, ThreeFingersWalkLookAndJumpAtOnce) {
 
 TEST_F(PlayerAtHome, WhatIsDroppedCanBePickedUpAgain) {
     const auto items = scene.FindAll<ItemObject>();
+    std::vector<Place> places = street->Places().named;
+    const Bounds rungs = Ladder().WorldBounds();
+    const Vec3 inThePool = Vec3{rungs.Centre().x, rungs.min.y, rungs.Centre().z} - 1.5f * Ladder().Object().Right();
+    places.push_back({"pool's deep end", inThePool, rungs.Centre()});
+    places.push_back(HalfWayUpTheStairs());
+
     std::size_t drops = 0;
-    for (const Place& place : street->Places().named) {
+    for (const Place& place : places) {
         for (const Vec3& facing : {place.lookAt - place.position, place.position - place.lookAt}) {
             ItemObject& item = *items[drops++ % items.size()];
             Stand(place.position, Flat(facing));
