@@ -56,6 +56,14 @@ TEST_F(Casts, IgnoreWhatTheyStartInTriggersDisabledCollidersAndOtherLayers) {
     EXPECT_THAT(physics.OverlapSphere({3, 0, 0}, 1.1f), ElementsAre(&wall));
 }
 
+TEST_F(Bodies, NoKickSendsOneOverTheRoofs) {
+    RigidBody& body = Body({}, Vec3(0.2f));
+    Step();
+    body.AddForce(Axis::Up * 7000.0f);
+
+    EXPECT_FALSE(RunUntil([&] { return body.Object().Position().y > 10; }, 3s));
+}
+
 TEST_F(Bodies, NothingThrownGoesThroughAThinWallOrFloorAndEverythingComesToRest) {
     Slope({0, 0, -3}, 0, 6);
     Box({-3, 2.5f, -3}, {3, 2.52f, 3});

@@ -14,6 +14,8 @@ constexpr float RestingSpeed = 0.05f;
 /// So high that only the speed counts: cutlery can rock about its long axis for ever.
 constexpr float RestingSpin = 10;
 constexpr float LeastMass = 0.001f;
+/// A light thing that is kicked during a long frame would otherwise fly out of the world.
+constexpr float TopSpeed = 12;
 /// Anything thinner spins as if it were this thick, or the least knock would set it whirling.
 constexpr float LeastGirth = 0.15f;
 
@@ -156,6 +158,8 @@ void SimulatedBody::BeginSlice(float progress) {
     sliceStart = FromNative(native->getWorldTransform().getOrigin());
     native->updateInertiaTensor();
     native->setGravity(ToNative(body.useGravity ? Physics::Gravity : Vec3{}));
+    const Vec3 moving = FromNative(native->getLinearVelocity());
+    native->setLinearVelocity(ToNative(moving * (TopSpeed / std::max(Length(moving), TopSpeed))));
     native->applyCentralForce(ToNative(body.pendingForce));
     native->applyTorque(ToNative(body.pendingTorque));
 }
