@@ -42,7 +42,7 @@ ExitStatus Run(std::span<const char* const> arguments) {
 } // namespace
 
 int main(int argc, char** argv) {
-    ShareOneHeap();
+    ShareHeapsBetweenThreads();
     try {
         return static_cast<int>(Run(std::span(argv, argc)));
     } catch (const std::exception& failure) {

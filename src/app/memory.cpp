@@ -6,9 +6,10 @@
 #include <malloc.h>
 #endif
 
-void ShareOneHeap() {
+void ShareHeapsBetweenThreads() {
 #ifdef __GLIBC__
-    mallopt(M_ARENA_MAX, 1);
+    // With fewer, the threads that load a scene wait for one another.
+    mallopt(M_ARENA_MAX, 3);
 #endif
 }
 

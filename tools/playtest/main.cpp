@@ -65,7 +65,7 @@ private:
 } // namespace
 
 int main(int argc, char** argv) {
-    ShareOneHeap();
+    ShareHeapsBetweenThreads();
     try {
         return CommandLine().Run(argc, argv);
     } catch (const std::exception& failure) {
