@@ -13,6 +13,7 @@
 #include "services/review_prompt.h"
 #include "services/store.h"
 #include "support/scene_test.h"
+#include "support/silent_clip.h"
 
 namespace {
 

@@ -21,6 +21,7 @@
 #include "game/player/simple_player_use.h"
 #include "services/store.h"
 #include "support/scene_test.h"
+#include "support/silent_clip.h"
 
 namespace Content {
 namespace {

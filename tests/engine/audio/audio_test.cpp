@@ -4,6 +4,7 @@
 #include "engine/audio/synthesis/generators.h"
 #include "engine/graphics/camera.h"
 #include "support/scene_test.h"
+#include "support/silent_clip.h"
 
 namespace {
 

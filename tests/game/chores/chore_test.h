@@ -19,6 +19,7 @@
 #include "game/house/tweened_door.h"
 #include "game/night/game_manager.h"
 #include "game/player/player_test.h"
+#include "support/silent_clip.h"
 
 namespace Hollenby {
 

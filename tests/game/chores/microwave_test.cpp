@@ -2,6 +2,7 @@
 #include "game/chores/chore_test.h"
 #include "game/chores/microwave_effect.h"
 #include "game/stalker/stalker_ai.h"
+#include "support/silent_clip.h"
 
 namespace Hollenby {
 namespace {

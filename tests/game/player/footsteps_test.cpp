@@ -2,6 +2,7 @@
 #include "engine/graphics/terrain.h"
 #include "game/player/one_shot_audio.h"
 #include "game/player/player_test.h"
+#include "support/silent_clip.h"
 
 namespace {
 

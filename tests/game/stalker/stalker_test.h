@@ -6,6 +6,7 @@
 #include "game/night/night_test.h"
 #include "game/stalker/hide_manager.h"
 #include "game/stalker/stalker_ai.h"
+#include "support/silent_clip.h"
 
 namespace Hollenby {
 
