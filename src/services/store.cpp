@@ -7,7 +7,10 @@
 #include <nlohmann/json.hpp>
 
 #include <charconv>
+#include <condition_variable>
 #include <limits>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -40,6 +43,65 @@ double Tidy(float value) {
     std::from_chars(digits.data(), digits.data() + digits.size(), tidy);
     return tidy;
 }
+
+/// Brings each save to the disk behind the game, which would otherwise wait for the disk in the frame, and then keeps
+/// it as the last good save. Every save is in the system before it is handed over, so that only the power can take it.
+/// The last good save is replaced all or nothing, and only by one that is on the disk, so that it is always whole.
+class Backup {
+public:
+    Backup(fs::path file, fs::path lastGood)
+        : file(std::move(file)), lastGood(std::move(lastGood)), worker([this] { Work(); }) {}
+    Backup(const Backup&) = delete;
+    Backup& operator=(const Backup&) = delete;
+    /// After the last save handed over is backed up.
+    ~Backup() {
+        {
+            const std::scoped_lock lock(mutex);
+            isEnding = true;
+        }
+        changed.notify_one();
+        worker.join();
+    }
+
+    /// Only the latest of the saves handed over while the last one went to the disk is backed up.
+    void Hand(std::string text) {
+        {
+            const std::scoped_lock lock(mutex);
+            waiting = std::move(text);
+        }
+        changed.notify_one();
+    }
+
+private:
+    void Work() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            changed.wait(lock, [this] { return waiting || isEnding; });
+            if (!waiting) {
+                return;
+            }
+            const std::string text = *std::exchange(waiting, std::nullopt);
+            lock.unlock();
+            std::error_code error = SyncFile(file);
+            if (!error) {
+                error = ReplaceFile(lastGood, text);
+            }
+            if (error && !std::exchange(hasWarned, true)) {
+                Log::Warning("{} cannot be backed up ({}).", file.string(), error.message());
+            }
+            lock.lock();
+        }
+    }
+
+    const fs::path file;
+    const fs::path lastGood;
+    std::mutex mutex;
+    std::condition_variable changed;
+    std::optional<std::string> waiting;
+    bool isEnding = false;
+    bool hasWarned = false;
+    std::thread worker;
+};
 
 } // namespace
 
@@ -102,9 +164,12 @@ struct Store::Contents {
             isDamaged = static_cast<bool>(error);
         }
         if (!error) {
-            error = ReplaceFile(file, text);
+            error = ReplaceFile(file, text, Durability::InTheSystem);
         }
-        return error ? error : ReplaceFile(lastGood, text);
+        if (!error) {
+            backup.Hand(text);
+        }
+        return error;
     }
 
     fs::path UnusedNameForDamaged() const {
@@ -122,6 +187,7 @@ struct Store::Contents {
     /// The file is damaged and has not been set aside yet.
     bool isDamaged = false;
     bool hasWarned = false;
+    Backup backup{file, lastGood};
 };
 
 Store::Store(const Runtime& runtime) : Store(runtime.Settings().saveFolder) {}

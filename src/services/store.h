@@ -28,8 +28,9 @@ public:
     void SetFloat(std::string_view key, float value);
     void SetString(std::string_view key, std::string_view value);
 
-    /// All or nothing, and on the disk when it returns. Writes nothing when nothing has changed. If the disk refuses,
-    /// there is one warning and the game goes on from memory.
+    /// All or nothing. When it returns, the save outlives the process; it reaches the disk soon after, without keeping
+    /// the frame waiting. Writes nothing when nothing has changed. If the disk refuses, there is one warning and the
+    /// game goes on from memory.
     void Save();
 
 private:

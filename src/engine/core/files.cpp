@@ -64,6 +64,11 @@ private:
     std::error_code error;
 };
 
+/// A new name is an entry of the folder, which has to reach the disk too.
+std::error_code SyncFolderOf(const std::filesystem::path& path) {
+    return File(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY).Sync().Error();
+}
+
 } // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
@@ -74,9 +79,17 @@ std::optional<std::string> ReadFile(const std::filesystem::path& path) {
     return text;
 }
 
-std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view contents) {
+std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view contents, Durability durability) {
     const std::filesystem::path draft = path.string() + ".new";
-    std::error_code error = File(draft, O_WRONLY | O_CREAT | O_TRUNC).Write(contents).Sync().Error();
+    std::error_code error;
+    {
+        File written(draft, O_WRONLY | O_CREAT | O_TRUNC);
+        written.Write(contents);
+        if (durability == Durability::OnTheDisk) {
+            written.Sync();
+        }
+        error = written.Error();
+    }
     if (!error) {
         std::filesystem::rename(draft, path, error);
     }
@@ -84,8 +97,12 @@ std::error_code ReplaceFile(const std::filesystem::path& path, std::string_view 
         unlink(draft.c_str());
         return error;
     }
-    // The new name is an entry of the folder, which has to reach the disk too.
-    return File(path.has_parent_path() ? path.parent_path() : ".", O_RDONLY | O_DIRECTORY).Sync().Error();
+    return durability == Durability::OnTheDisk ? SyncFolderOf(path) : std::error_code();
+}
+
+std::error_code SyncFile(const std::filesystem::path& path) {
+    const std::error_code error = File(path, O_RDONLY).Sync().Error();
+    return error ? error : SyncFolderOf(path);
 }
 
 std::error_code AppendToFile(const std::filesystem::path& path, std::string_view text) {
