@@ -7,7 +7,9 @@
 #include <GLES3/gl3.h>
 
 Renderer::Renderer(Runtime& shown)
-    : runtime(shown), display(shown.Get<Display>()), shaderFolder(shown.Settings().assetFolder / "shaders") {}
+    : runtime(shown), display(shown.Get<Display>()), shaderFolder(shown.Settings().assetFolder / "shaders") {
+    runtime.GetLoader().loaded.Add(lifetime, [this](const std::string&) { isSceneNew = true; });
+}
 
 void Renderer::DrawToWindow() {
     const bool hasWorld = DrawWorld();
@@ -28,6 +30,9 @@ bool Renderer::DrawWorld() {
     if (!camera) {
         return false;
     }
+    if (std::exchange(isSceneNew, false)) {
+        ExpectTextures();
+    }
     const View view(*camera, Qualities.at(display.QualityLevel()));
     queue.Begin(view);
     scenery.Queue(runtime, view, queue);
@@ -41,6 +46,17 @@ bool Renderer::DrawWorld() {
     layers.Bind();
     pipeline->Draw(queue, view, display.size, TapeDamage());
     return true;
+}
+
+void Renderer::ExpectTextures() {
+    for (const MeshRenderer* renderer : runtime.GetScene().FindAll<MeshRenderer>(Search::IncludeInactive)) {
+        for (std::size_t i = 0; i < renderer->MaterialCount(); ++i) {
+            if (const MaterialPtr material = renderer->GetMaterial(i)) {
+                layers.Expect(material->texture);
+                layers.Expect(material->overlay);
+            }
+        }
+    }
 }
 
 float Renderer::TapeDamage() const {

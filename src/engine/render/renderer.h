@@ -23,6 +23,8 @@ public:
 private:
     /// False when no camera runs.
     bool DrawWorld();
+    /// Every texture that the scene could show, even on things that are hidden for now.
+    void ExpectTextures();
     float TapeDamage() const;
     void Compose(bool hasWorld);
 
@@ -40,4 +42,6 @@ private:
     InterfacePainter interface {
         shaderFolder
     };
+    bool isSceneNew = true;
+    Lifetime lifetime;
 };

@@ -9,8 +9,9 @@
 namespace {
 
 constexpr std::size_t MostLayers = 256;
-/// Growing uploads every layer again, with both arrays in memory, so it had better not happen in play.
-constexpr std::size_t LayersAtATime = 80;
+/// Growing uploads every layer again, with both arrays in memory, so it had better not happen in play: expected
+/// textures have their layers at once.
+constexpr std::size_t LayersAtATime = 8;
 constexpr int Levels = std::bit_width(unsigned{Texture::WorldSize});
 
 Texture Stretched(const Texture& texture) {
@@ -45,12 +46,27 @@ void Upload(const Texture& texture, int layer) {
 
 } // namespace
 
-TextureLayers::TextureLayers() : layers{{white}} {}
+TextureLayers::TextureLayers() : layers{{.texture = white, .isDrawn = true}} {}
 
 std::uint8_t TextureLayers::LayerOf(const TexturePtr& texture) {
     if (!texture) {
         return 0;
     }
+    Layer* layer = Find(texture);
+    if (!layer) {
+        return 0;
+    }
+    layer->isDrawn = true;
+    return static_cast<std::uint8_t>(layer - layers.data());
+}
+
+void TextureLayers::Expect(const TexturePtr& texture) {
+    if (texture) {
+        Find(texture);
+    }
+}
+
+TextureLayers::Layer* TextureLayers::Find(const TexturePtr& texture) {
     auto found = std::ranges::find_if(layers, [&](const Layer& layer) {
         return !layer.texture.owner_before(texture) && !texture.owner_before(layer.texture);
     });
@@ -62,10 +78,10 @@ std::uint8_t TextureLayers::LayerOf(const TexturePtr& texture) {
             found = layers.insert(found, {texture});
         } else {
             Log::Warning("There are too many textures: '{}' is left white", texture->name);
-            return 0;
+            return nullptr;
         }
     }
-    return static_cast<std::uint8_t>(found - layers.begin());
+    return &*found;
 }
 
 void TextureLayers::Bind() {
@@ -73,8 +89,11 @@ void TextureLayers::Bind() {
         Grow();
     }
     BindTexture(TextureUnit::Layers, array);
+    bool mayUploadExpected = true;
     for (int index = 0; Layer & layer : layers) {
-        if (const TexturePtr texture = layer.texture.lock(); texture && layer.revision != texture->Revision()) {
+        const TexturePtr texture = layer.texture.lock();
+        const bool isStale = texture && layer.revision != texture->Revision();
+        if (isStale && (layer.isDrawn || std::exchange(mayUploadExpected, false))) {
             Upload(*texture, index);
             layer.revision = texture->Revision();
         }

@@ -10,10 +10,14 @@ class TextureLayers {
 public:
     TextureLayers();
 
-    /// The layer is the texture's for as long as that lives. No texture is plain white.
+    /// The layer is the texture's for as long as that lives, and it is drawn with from now on. No texture is plain
+    /// white.
     std::uint8_t LayerOf(const TexturePtr& texture);
+    /// Gives the texture a layer before it is drawn with, to be uploaded one a picture, so that neither its upload nor
+    /// a larger array holds up a picture in play.
+    void Expect(const TexturePtr& texture);
 
-    /// Uploads what is new or has been edited, and binds the array.
+    /// Uploads what is drawn with and is new or has been edited, and one expected texture, and binds the array.
     void Bind();
 
 private:
@@ -21,7 +25,10 @@ private:
         std::weak_ptr<const Texture> texture;
         /// Nothing until it is uploaded.
         std::optional<std::uint64_t> revision;
+        bool isDrawn = false;
     };
+
+    Layer* Find(const TexturePtr& texture);
 
     void Grow();
 
