@@ -49,7 +49,8 @@ press_play() { has_reported menu_play || ! xdotool mousemove --window "$window" 
 stored() { grep -o "\"$1\": *-\?[0-9]*" "$folder/prefs.json" | grep -o -- '-\?[0-9]*$' || echo "$2"; }
 # The highest night that has begun: it began only after the night before it was saved as complete.
 highest_begun() {
-    { echo 1 && grep -o '"night_start".*"night", *[0-9]*' "$folder/analytics.jsonl" | grep -o '[0-9]*$'; } | sort -n | tail -1
+    { echo 1 && grep -o '"night_start".*"night", *[0-9]*' "$folder/analytics.jsonl" | grep -o '[0-9]*$' || true; } |
+        sort -n | tail -1
 }
 
 start() {
