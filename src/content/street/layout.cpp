@@ -27,23 +27,54 @@ bool HasStandingRoom(const Vec3& feet, std::span<const Solid> solids) {
     });
 }
 
-/// Fills the gaps between the chosen haunts, so that one is never far off, and drops those where there is no room.
+/// Out of doors, and clear of the holes in the ground.
+bool IsOpenGround(const Vec3& feet, const Site& site) {
+    const auto isAbout = [&](const Bounds& box) { return box.Padded(0.5f).Contains(feet); };
+    return std::ranges::none_of(site.pits, isAbout) && std::ranges::none_of(site.places.interiors, isAbout);
+}
+
+Vec3 OnGround(const Vec2& point) {
+    return {point.x, GroundHeight(point), point.y};
+}
+
+/// Where a haunt of the grid goes: at its point or, where a tree or a shed stands there, on the nearest open ground
+/// around it, so that no stretch of the street is left without one.
+std::optional<Vec3> RoomAround(const Vec2& point, const Site& site, std::span<const Solid> solids) {
+    constexpr std::array Shifts{0.0f, 1.2f, 2.4f};
+    constexpr int Bearings = 8;
+    const Area ground = World.Padded(-0.5f);
+    for (const float shift : Shifts) {
+        for (int bearing = 0; bearing < (shift > 0 ? Bearings : 1); ++bearing) {
+            const float angle = glm::two_pi<float>() * static_cast<float>(bearing) / Bearings;
+            const Vec2 shifted = point + shift * Vec2{std::cos(angle), std::sin(angle)};
+            const Vec3 feet = OnGround(shifted);
+            if (ground.Contains(shifted) && IsOpenGround(feet, site) && HasStandingRoom(feet, solids)) {
+                return feet;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+/// Drops the chosen haunts where there is no room, and fills the gaps between them so that one is never far off.
 void SpreadHaunts(Site& site) {
     constexpr float Spacing = 6;
+    const std::vector<Solid> solids = site.Solids();
+    std::erase_if(site.places.haunts, [&](const Haunt& haunt) { return !HasStandingRoom(haunt.position, solids); });
+
     const Area ground = World.Padded(-1.5f);
     const glm::ivec2 gaps(ground.Size() / Spacing);
     for (int row = 0; row <= gaps.y; ++row) {
         for (int column = 0; column <= gaps.x; ++column) {
             const Vec2 point = ground.min + ground.Size() * Vec2(column, row) / Vec2(gaps);
-            const Vec3 feet{point.x, GroundHeight(point), point.y};
-            const auto isAbout = [&](const Bounds& box) { return box.Padded(0.5f).Contains(feet); };
-            if (std::ranges::none_of(site.pits, isAbout) && std::ranges::none_of(site.places.interiors, isAbout)) {
-                site.places.haunts.push_back({feet});
+            if (!IsOpenGround(OnGround(point), site)) {
+                continue;
+            }
+            if (const auto feet = RoomAround(point, site, solids)) {
+                site.places.haunts.push_back({*feet});
             }
         }
     }
-    const std::vector<Solid> solids = site.Solids();
-    std::erase_if(site.places.haunts, [&](const Haunt& haunt) { return !HasStandingRoom(haunt.position, solids); });
 }
 
 } // namespace
