@@ -19,18 +19,23 @@ protected:
 
     Stalked() { frameLength = 0.1; }
 
-    /// Anywhere that can be walked to; every other place is in or on our house.
-    std::vector<Vec3> PlacesToStand(std::size_t count) {
-        const auto& places = Shared<Content::Street>()->Places();
-        Random dice(9);
+    /// Everywhere in `area` that can be walked to from the spawn point, about `spacing` apart and on every floor, so
+    /// that corners and the ground along the fence are among them.
+    std::vector<Vec3> PlacesToStand(const Bounds& area, float spacing) const {
+        // Far enough to find the mesh from anywhere in a square of the grid.
+        const float reach = spacing * 0.75f;
         std::vector<Vec3> found;
-        while (found.size() < count) {
-            const Bounds& home = places.interiors.front();
-            const Vec3 indoors = home.min + home.Size() * Vec3{dice.Value(), dice.Value(), dice.Value()};
-            const auto place = found.size() % 2 == 0 ? navigation.RandomReachablePoint(places.spawn.position, dice)
-                                                     : navigation.SamplePosition(indoors, 0.5f);
-            if (place && navigation.FindPath(places.spawn.position, *place).status == PathStatus::Complete) {
-                found.push_back(*place);
+        for (float x = area.min.x; x <= area.max.x; x += spacing) {
+            for (float z = area.min.z; z <= area.max.z; z += spacing) {
+                const auto column = static_cast<std::ptrdiff_t>(found.size());
+                for (float y = area.min.y; y <= area.max.y; y += reach) {
+                    const auto place = navigation.SamplePosition({x, y, z}, reach);
+                    const auto isKnown = [&](const Vec3& other) { return Distance(other, *place) < 0.1f; };
+                    if (place && std::none_of(found.begin() + column, found.end(), isKnown) &&
+                        navigation.FindPath(places.spawn.position, *place).status == PathStatus::Complete) {
+                        found.push_back(*place);
+                    }
+                }
             }
         }
         return found;
@@ -50,13 +55,15 @@ protected:
     Vec3 Where() const { return street.stalker->Object().Position(); }
 
     StalkedStreet street{runtime, EndlessNight};
+    const Content::StreetPlaces& places = Shared<Content::Street>()->Places();
     Navigation& navigation = runtime.Get<Navigation>();
 };
 
 TEST_F(Stalked, AChaseReachesThePlayerWhereverHeStandsAndNearlyAlwaysByRunning) {
-    const std::vector<Vec3> places = PlacesToStand(200);
+    std::vector<Vec3> spots = PlacesToStand(places.world, 6);
+    std::ranges::copy(PlacesToStand(places.interiors.front(), 1.5f), std::back_inserter(spots));
     std::size_t jumps = 0;
-    for (const Vec3& place : places) {
+    for (const Vec3& place : spots) {
         SCOPED_TRACE(testing::PrintToString(place));
         street.Stand(place, 0);
         ProvokeChase();
@@ -74,7 +81,7 @@ TEST_F(Stalked, AChaseReachesThePlayerWhereverHeStandsAndNearlyAlwaysByRunning) 
         street.death->RewardGivenRevive();
     }
     RecordProperty("jumps", static_cast<int>(jumps));
-    EXPECT_LE(jumps, places.size() / 10);
+    EXPECT_LE(jumps, spots.size() / 10);
 }
 
 TEST_F(Stalked, StandingOnTheBedIsNoRefuge) {
@@ -98,7 +105,7 @@ TEST_F(Stalked, WhereverThePlayerStandsThereAreNodesNearAndFarAndEachIsOnTheMesh
             EXPECT_THAT(Where(), IsNear(node->Position(), 0.6f));
         }
     }
-    for (const Vec3& place : PlacesToStand(200)) {
+    for (const Vec3& place : PlacesToStand(places.world, 2)) {
         for (const auto& [from, to] : {std::pair{5.0f, 10.0f}, {20.0f, 30.0f}, {40.0f, 80.0f}}) {
             const auto isInBand = [&, nearest = from, farthest = to](const Vec3& node) {
                 return Distance(node, place) >= nearest && Distance(node, place) <= farthest;
