@@ -16,10 +16,16 @@
 namespace Content {
 namespace {
 
-/// A bed or a sofa: low enough to jump onto, and wide enough to stand on.
+/// A bed, a table, a counter, a chest or a bush: low enough to climb onto, wide enough to stand on, level, and no
+/// floor, step or pavement.
 bool IsPerch(const Solid& solid) {
-    return solid.footing == Footing::Carpet && solid.blocks == Blocks::Bodies && solid.size.y > 0.4f &&
-           std::min(solid.size.x, solid.size.z) > 0.6f;
+    constexpr float Lowest = 0.35f;
+    constexpr float Narrowest = 0.5f;
+    constexpr float Longest = 5;
+    const bool isLevel = glm::dot(solid.pose.rotation * Axis::Up, Axis::Up) > 0.999f;
+    return solid.blocks != Blocks::Everything && solid.size.y > Lowest && solid.size.y < CeilingHeight / 2 &&
+           std::min(solid.size.x, solid.size.z) > Narrowest && std::max(solid.size.x, solid.size.z) < Longest &&
+           isLevel;
 }
 
 NavMeshPtr Survey(std::span<const Solid> solids, const CollisionMesh& ground) {
