@@ -4,6 +4,7 @@
 #include "engine/animation/look_animator.h"
 #include "engine/core/job.h"
 #include "engine/graphics/camera.h"
+#include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
 #include "game/stalker/hide_manager.h"
@@ -84,16 +85,40 @@ TEST_F(Stalked, AChaseReachesThePlayerWhereverHeStandsAndNearlyAlwaysByRunning) 
     EXPECT_LE(jumps, spots.size() / 10);
 }
 
-TEST_F(Stalked, StandingOnTheBedIsNoRefuge) {
+TEST_F(Stalked, NoFurnitureThatThePlayerCanClimbOntoIsARefuge) {
     const auto boundsOf = [](const HideObject* spot) { return spot->Object().Get<Collider>()->WorldBounds(); };
     const auto heightOf = [&](const HideObject* spot) { return boundsOf(spot).Size().y; };
     const Bounds bed = boundsOf(std::ranges::min(scene.FindAll<HideObject>(), {}, heightOf));
-    street.Stand({bed.Centre().x, bed.max.y, bed.Centre().z}, 0);
-    ProvokeChase();
+    const Vec3 onTheBed{bed.Centre().x, bed.max.y, bed.Centre().z};
+    struct Perch {
+        const char* what;
+        Vec3 top;
+        bool isCrouching;
+    };
+    // A jump lands on each of them, or on a chair beside it first.
+    const auto perches = std::to_array<Perch>({{"the bed that hides", onTheBed, false},
+                                               {"the bed that hides", onTheBed, true},
+                                               {"our dining table", {-5.8f, 0.96f, 17.8f}, false},
+                                               {"our dining table", {-5.8f, 0.96f, 17.8f}, true},
+                                               {"our double bed", {-6.1f, 3.62f, 26.88f}, true},
+                                               {"the bungalow's sofa", {-46.12f, 0.82f, 19.4f}, true}});
+    Input& input = runtime.Get<Input>();
+    for (const Perch& perch : perches) {
+        SCOPED_TRACE(testing::Message() << (perch.isCrouching ? "crouching on " : "standing on ") << perch.what);
+        street.Stand(perch.top, 0);
+        if (perch.isCrouching) {
+            input.PressKey(Key::LeftControl);
+        }
+        Run(0.5s);
+        ASSERT_THAT(street.player->Object().Position(), IsNear(perch.top, 0.1f));
+        ProvokeChase();
 
-    EXPECT_TRUE(RunUntil([&] { return street.death->IsPlayerDead(); }, 60s))
-        << "he is at " << testing::PrintToString(Where()) << " and the player at "
-        << testing::PrintToString(street.player->Object().Position());
+        EXPECT_TRUE(RunUntil([&] { return street.death->IsPlayerDead(); }, 60s))
+            << "he is at " << testing::PrintToString(Where());
+        input.ReleaseAll();
+        street.death->RewardGivenRevive();
+        street.stalker->ResetForNight(1);
+    }
 }
 
 TEST_F(Stalked, WhereverThePlayerStandsThereAreNodesNearAndFarAndEachIsOnTheMesh) {

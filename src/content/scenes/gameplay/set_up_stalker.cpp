@@ -4,6 +4,7 @@
 #include "content/sounds/sources.h"
 #include "engine/graphics/camera.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/physics.h"
 #include "game/stalker/chase_ui_manager.h"
 #include "game/stalker/eye_animator_manager.h"
 #include "game/stalker/hide_manager.h"
@@ -42,19 +43,43 @@ NavAgent& AddAgent(GameObject& object) {
     return agent;
 }
 
-/// During a chase he reaches over a bed or a counter, at a height where only a player who stands on one has his head.
+/// During a chase he reaches over a bed, a sofa or a counter. High up, where only a player who stands on one has his
+/// head, he always reaches, since no player on the far side of a wall is there. Lower down he reaches only when nothing
+/// stands between his chest and the player's eyes, glass neither, so that crouching on a bed does not save the player.
 class LongArms final : public Component {
 private:
+    static constexpr float Reach = 1.9f;
+
     void OnCreate() override {
         stalker = Object().Get<StalkerAI>();
-        reach = Object().Add<BoxCollider>(Axis::Up * 2.1f - ToChest, Vec3{1.9f, 0.1f, 1.9f});
-        reach->isTrigger = true;
+        overHeads = AddArms(Axis::Up * 2.1f - ToChest, {Reach, 0.1f, Reach});
+        overFurniture = AddArms(Axis::Up * 1.1f - ToChest, {Reach, 1.2f, Reach});
     }
 
-    void OnUpdate() override { reach->SetIsEnabled(stalker->IsChasing()); }
+    void OnUpdate() override {
+        overHeads->SetIsEnabled(stalker->IsChasing());
+        overFurniture->SetIsEnabled(stalker->IsChasing() && IsWithinPlainReach());
+    }
+
+    Ref<Collider> AddArms(const Vec3& centre, const Vec3& size) {
+        auto& arms = Object().Add<BoxCollider>(centre, size);
+        arms.isTrigger = true;
+        return arms;
+    }
+
+    bool IsWithinPlainReach() const {
+        if (!stalker->playerCamera) {
+            return false;
+        }
+        const Vec3 chest = Object().Position();
+        const Vec3 way = stalker->playerCamera->Object().Position() - chest;
+        return Length(Flat(way)) < Reach &&
+               !Service<Physics>().Raycast(chest, way, Length(way), MaskOf(DefaultLayer, Layer::SeeThrough));
+    }
 
     Ref<StalkerAI> stalker;
-    Ref<Collider> reach;
+    Ref<Collider> overHeads;
+    Ref<Collider> overFurniture;
 };
 
 void AddTouch(GameObject& object) {
