@@ -31,10 +31,6 @@ NavPath Navigation::FindPath(const Vec3& from, const Vec3& to) const {
     return path;
 }
 
-std::optional<Vec3> Navigation::RandomReachablePoint(const Vec3& from, Random& dice) const {
-    return mesh->RandomReachablePoint(from, dice);
-}
-
 void Navigation::Load(NavMeshPtr baked) {
     for (NavObstacle* obstacle : obstacles) {
         obstacle->hole.reset();

@@ -45,8 +45,6 @@ public:
     /// The nearest point of the mesh within `radius`.
     std::optional<Vec3> SamplePosition(const Vec3& position, float radius) const;
     NavPath FindPath(const Vec3& from, const Vec3& to) const;
-    /// Anywhere that can be walked to from `from`, every square metre as likely as any other.
-    std::optional<Vec3> RandomReachablePoint(const Vec3& from, Random& dice) const;
 
 private:
     friend class NavAgent;

@@ -101,14 +101,6 @@ TEST_F(Walking, PathsAndSamplesSayWhatCannotBeReached) {
     EXPECT_EQ(navigation.FindPath(Garden, {20, 0, 0}).status, PathStatus::Invalid);
     EXPECT_FALSE(navigation.SamplePosition({20, 0, 0}, 2));
     EXPECT_THAT(navigation.SamplePosition({27, 0, 0}, 2).value(), IsNear({28.3f, 0, 0}, 0.15f));
-
-    int upstairs = 0;
-    for (int i = 0; i < 200; ++i) {
-        const Vec3 point = navigation.RandomReachablePoint(Garden, runtime.Dice()).value();
-        EXPECT_EQ(navigation.FindPath(Garden, point).status, PathStatus::Complete);
-        upstairs += point.y > 2.9f ? 1 : 0;
-    }
-    EXPECT_GT(upstairs, 0);
 }
 
 TEST_F(Walking, ALockedDoorShutsTheWayUntilItStopsCarving) {

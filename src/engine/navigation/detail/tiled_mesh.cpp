@@ -6,7 +6,6 @@
 #include <DetourNavMeshQuery.h>
 
 #include <bit>
-#include <set>
 
 namespace {
 
@@ -23,11 +22,6 @@ struct Place {
     dtPolyRef polygon = 0;
     Vec3 point;
 };
-
-Vec3 PointIn(const Triangle& triangle, Random& dice) {
-    const float across = std::sqrt(dice.Value());
-    return glm::mix(triangle[0], glm::mix(triangle[1], triangle[2], dice.Value()), across);
-}
 
 } // namespace
 
@@ -48,31 +42,6 @@ struct TiledMesh::Native {
         Vec3 point;
         query.closestPointOnPoly(near.polygon, &near.point.x, &point.x, nullptr);
         return point;
-    }
-
-    /// Calls `visit` with each triangle, and its polygon, that can be walked to from `start`.
-    void ForEachReachable(dtPolyRef start, const auto& visit) const {
-        std::set<dtPolyRef> seen{start};
-        for (std::vector<dtPolyRef> open{start}; !open.empty();) {
-            const dtPolyRef reference = open.back();
-            open.pop_back();
-            const dtMeshTile* tile = nullptr;
-            const dtPoly* polygon = nullptr;
-            mesh.getTileAndPolyByRefUnsafe(reference, &tile, &polygon);
-
-            const auto corner = [&](int i) {
-                const float* vertex = &tile->verts[std::size_t{polygon->verts[i]} * 3];
-                return Vec3(vertex[0], vertex[1], vertex[2]);
-            };
-            for (int i = 2; i < polygon->vertCount; ++i) {
-                visit(reference, Triangle{corner(0), corner(i - 1), corner(i)});
-            }
-            for (unsigned link = polygon->firstLink; link != DT_NULL_LINK; link = tile->links[link].next) {
-                if (seen.insert(tile->links[link].ref).second) {
-                    open.push_back(tile->links[link].ref);
-                }
-            }
-        }
     }
 };
 
@@ -185,21 +154,4 @@ void TiledMesh::FindPath(const Vec3& from, const Vec3& to, NavPath& path) const 
                                    nullptr, &cornerCount, MostCorners);
     path.corners.resize(cornerCount);
     path.status = last == goal->polygon && cornerCount < MostCorners ? PathStatus::Complete : PathStatus::Partial;
-}
-
-std::optional<Vec3> TiledMesh::RandomReachablePoint(const Vec3& from, Random& dice) const {
-    const std::optional<Place> start = native ? native->Find(from, EndReach) : std::nullopt;
-    if (!start) {
-        return std::nullopt;
-    }
-    Place chosen = *start;
-    float areaSoFar = 0;
-    native->ForEachReachable(start->polygon, [&](dtPolyRef polygon, const Triangle& triangle) {
-        const float area = Length(glm::cross(triangle[1] - triangle[0], triangle[2] - triangle[0]));
-        areaSoFar += area;
-        if (dice.Value() * areaSoFar < area) {
-            chosen = {polygon, PointIn(triangle, dice)};
-        }
-    });
-    return native->OnPolygon(chosen);
 }

@@ -27,7 +27,6 @@ public:
     /// Where a straight walk ends that slides along the edges.
     std::optional<Vec3> Slide(const Vec3& from, const Vec3& displacement) const;
     void FindPath(const Vec3& from, const Vec3& to, NavPath& path) const;
-    std::optional<Vec3> RandomReachablePoint(const Vec3& from, Random& dice) const;
 
 private:
     struct Native;
