@@ -1,5 +1,6 @@
 #include "engine/physics/physics.h"
 
+#include "engine/physics/character_controller.h"
 #include "engine/physics/detail/collider_index.h"
 #include "engine/physics/detail/contacts.h"
 #include "engine/physics/detail/simulation.h"
@@ -49,6 +50,21 @@ std::vector<Collider*> Physics::OverlapCapsule(const Capsule& capsule, LayerMask
         }
     });
     return overlapping;
+}
+
+bool Physics::IsCharacterIn(const Collider& collider) const {
+    // Wider than any character's skin.
+    constexpr float Reach = 0.1f;
+    const Shape shape = collider.WorldShape();
+    bool isIn = false;
+    index->ForEachNear(BoundsOf(shape).Padded(Reach), {}, [&](Collider& other) {
+        const ColliderRecord& record = ColliderIndex::RecordOf(other);
+        if (record.isCharacter && &other != &collider) {
+            const float skin = static_cast<const CharacterController&>(other).skinWidth;
+            isIn = isIn || AreTouching(record.shape, shape, skin);
+        }
+    });
+    return isIn;
 }
 
 void Physics::SetLayersCollide(int first, int second, bool collide) {

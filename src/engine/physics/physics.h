@@ -46,6 +46,8 @@ public:
         return OverlapCapsule({centre, centre, radius}, layers);
     }
     std::vector<Collider*> OverlapCapsule(const Capsule& capsule, LayerMask layers = AllLayers) const;
+    /// Whether a running character controller, with its skin, reaches into `collider`, which need not be running.
+    bool IsCharacterIn(const Collider& collider) const;
 
     /// All layers collide until this says otherwise. It holds for characters, bodies and contacts, not for casts.
     void SetLayersCollide(int first, int second, bool collide);

@@ -1,7 +1,7 @@
 #include "game/house/simple_open_close.h"
 
 #include "engine/animation/animator.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "game/house/door_manager.h"
 #include "game/names.h"
 
@@ -103,7 +103,18 @@ void SimpleOpenClose::Move(bool open, float normalizedTime) {
 Sequence SimpleOpenClose::TemporarilyDisableColliders() {
     SetCollidersEnabled(false);
     co_await Seconds(colliderDisableDuration);
+    // Solid at once, a leaf would hold whoever it swung through, and a wall beside him could keep him there.
+    while (IsAnyoneInTheWay()) {
+        co_await NextFrame();
+    }
     SetCollidersEnabled(true);
+}
+
+bool SimpleOpenClose::IsAnyoneInTheWay() const {
+    const auto& physics = Service<Physics>();
+    return std::ranges::any_of(collidersToDisable, [&](const Ref<Collider>& collider) {
+        return collider && physics.IsCharacterIn(*collider);
+    });
 }
 
 void SimpleOpenClose::SetCollidersEnabled(bool enabled) {

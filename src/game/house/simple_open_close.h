@@ -22,7 +22,8 @@ public:
     Ref<AudioSource> audioSource;
     ClipPtr openSound;
     ClipPtr closeSound;
-    /// Off while the leaf moves, so that it pushes nobody. Unless set, those of both leaves.
+    /// Off while the leaf moves, so that it pushes nobody, and after that for as long as somebody stands where a leaf
+    /// came to rest. Unless set, those of both leaves.
     std::vector<Ref<Collider>> collidersToDisable;
     float colliderDisableDuration = 1.5f;
 
@@ -46,6 +47,7 @@ private:
     void PlayCloseSound() const { PlayOneShot(audioSource, closeSound); }
     Sequence TemporarilyDisableColliders();
     void SetCollidersEnabled(bool enabled);
+    bool IsAnyoneInTheWay() const;
 
     Ref<Animator> myAnimator;
     Ref<SimpleOpenClose> additional;

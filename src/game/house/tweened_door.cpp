@@ -1,7 +1,7 @@
 #include "game/house/tweened_door.h"
 
 #include "engine/navigation/nav_obstacle.h"
-#include "engine/physics/collider.h"
+#include "engine/physics/physics.h"
 #include "game/items/player_inventory.h"
 #include "game/names.h"
 
@@ -103,7 +103,8 @@ Tween TweenedDoor::Slide() {
 Tween TweenedDoor::Swing() {
     if (!colliderAlwaysOn) {
         SetEnabled(Object().Get<Collider>(), false);
-        StartSequence(EnableColliderLater());
+        colliderReturn.Stop();
+        colliderReturn = StartSequence(EnableColliderLater());
     }
     const Quat openRotation = closedRotation * Euler(rotationAxis * rotationAngle);
     return TweenLocalRotation(Object(), isOpen ? openRotation : closedRotation, duration);
@@ -111,7 +112,12 @@ Tween TweenedDoor::Swing() {
 
 Sequence TweenedDoor::EnableColliderLater() {
     co_await Seconds(ColliderOffSeconds);
-    SetEnabled(Object().Get<Collider>(), true);
+    Collider* collider = Object().Get<Collider>();
+    // Solid at once, the leaf would hold whoever it swung through.
+    while (collider && Service<Physics>().IsCharacterIn(*collider)) {
+        co_await NextFrame();
+    }
+    SetEnabled(collider, true);
 }
 
 Sequence TweenedDoor::CarveLater(bool carving) {
@@ -134,7 +140,7 @@ void DoorSystem_Tween::OnStart() {
     FindObstacle();
     NoteClosedPose();
     if (FindOrAddAudioSource()) {
-        StartSequence(EnableColliderLater());
+        colliderReturn = StartSequence(EnableColliderLater());
     }
 }
 

@@ -27,7 +27,7 @@ public:
     ClipPtr closeSound;
     ClipPtr lockedSound;
     Ref<AudioSource> audioSource;
-    /// Otherwise a swinging leaf is not solid, so that it pushes nobody.
+    /// Otherwise a swinging leaf is not solid, so that it pushes nobody, nor afterwards while somebody stands in it.
     bool colliderAlwaysOn = false;
     /// Changes when a move starts, not when it ends.
     bool isOpen = false;
@@ -51,6 +51,8 @@ protected:
     /// True if there was none, and one had to be added.
     bool FindOrAddAudioSource();
     Sequence EnableColliderLater();
+
+    SequenceHandle colliderReturn;
 
     virtual void OnMoveStarted() {}
     virtual void OnMoveCompleted() {}

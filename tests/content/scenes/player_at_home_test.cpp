@@ -11,11 +11,13 @@
 #include "engine/ui/interface.h"
 #include "game/chores/microwave_effect.h"
 #include "game/chores/microwave_system.h"
+#include "game/house/simple_open_close.h"
 #include "game/house/tweened_door.h"
 #include "game/items/item_object.h"
 #include "game/items/player_inventory.h"
 #include "game/names.h"
 #include "game/night/difficulty.h"
+#include "game/night/tutorial_manager.h"
 #include "game/player/look_turn.h"
 #include "game/player/modules/ladder_module.h"
 #include "game/player/simple_player_use.h"
@@ -154,6 +156,27 @@ TEST_F(PlayerAtHome, TheLadderLeadsOutOfThePool) {
 
     input.PressKey(Key::W);
     EXPECT_TRUE(RunUntil([&] { return Feet().y > -0.05f && player->IsGrounded(); }, 3s));
+}
+
+TEST_F(PlayerAtHome, TheBedroomDoorOpeningOntoHimByTheWallLetsHimWalkOut) {
+    const Lanecrest::SimpleOpenClose& door = *scene.Find<Hollenby::TutorialManager>()->tutorialDoor;
+    const GameObject& hinge = *door.Object().Parent();
+    const Vec3 intoTheRoom = Flat(hinge.Forward());
+    const Vec3 acrossTheDoorway = Normalized(Flat(hinge.Parent()->Position() - hinge.Position()));
+    // Against the wall beside the hinge, where the open leaf comes to rest.
+    Stand(hinge.Position() - acrossTheDoorway * 0.03f + intoTheRoom * 0.5f, acrossTheDoorway);
+    ASSERT_TRUE(player->IsGrounded());
+
+    door.Object().SendMessage(Message::ObjectClicked);
+    Run(1.2s);
+    const Vec3 before = Feet();
+    input.PressKey(Key::W);
+    Run(0.6s);
+    input.ReleaseAll();
+    Run(0.3s);
+
+    EXPECT_GT(glm::dot(Feet() - before, acrossTheDoorway), 0.6f);
+    EXPECT_TRUE(door.Object().Get<Collider>()->IsEnabled());
 }
 
 TEST_F(PlayerAtHome, TheBigBombThrowsHimNowhereThatHeCannotStand) {

@@ -1,3 +1,4 @@
+#include "content/street/props/doors.h"
 #include "content/street/street.h"
 #include "engine/core/job.h"
 #include "engine/navigation/nav_obstacle.h"
@@ -63,6 +64,14 @@ protected:
                << "stuck at " << testing::PrintToString(stuck) << " on the way to " << testing::PrintToString(goal);
     }
 
+    /// For the walker to stand, clear of the floor.
+    bool HasRoomAt(const Vec3& feet) const {
+        const float reach = walker.radius + walker.skinWidth;
+        const Vec3 above = feet + Axis::Up * (walker.stepOffset + reach);
+        const auto inTheWay = physics.OverlapCapsule({above, feet + Axis::Up * (walker.height - reach), reach});
+        return std::ranges::all_of(inTheWay, [&](const Collider* collider) { return collider == &walker; });
+    }
+
     bool IsReachable(const Vec3& point, float within) const {
         const NavPath path = navigation.FindPath(places.spawn.position, point);
         return path.status == PathStatus::Complete && Distance(path.corners.back(), point) < within;
@@ -107,6 +116,36 @@ TEST_F(TheStreet, EveryPlaceCanBeWalkedToAndBackFrom) {
             EXPECT_TRUE(WalksTo(pose.position)) << household.name;
         }
     }
+}
+
+TEST_F(TheStreet, EveryOpenDoorwayIsWalkedThroughStraightOrAtASlant) {
+    std::vector<Leaf> doors{props.tutorialDoor, props.spareRoomDoor, props.slidingDoor};
+    for (const Leaves& leaves : {props.leaves, props.entrances, props.doubleDoors}) {
+        std::ranges::copy_if(leaves, std::back_inserter(doors),
+                             [](const Leaf& leaf) { return leaf.opening.kind == LeafKind::Door; });
+    }
+    for (const Leaf& leaf : doors) {
+        // The leaf hangs from a hinge, and that from the doorway.
+        const GameObject& doorway = *leaf.object->Parent()->Parent();
+        const float middle = leaf.opening.kind == LeafKind::SlidingDoor ? SlidingDoorSize.x / 4 : 0;
+        const Vec3 through = doorway.Position() + doorway.Right() * middle;
+        const Vec3 across = Flat(doorway.Forward());
+        // An open leaf stands on the +Z side, so only the other is come at from an angle, where nothing stands.
+        for (const float slant : {-30.0f, 0.0f, 30.0f}) {
+            const Vec3 outside = through - Euler(0, slant, 0) * across * 0.7f;
+            const Vec3 inside = through + across * 0.7f;
+            if (!HasRoomAt(outside)) {
+                continue;
+            }
+            for (const auto& [from, to] : {std::pair(outside, inside), std::pair(inside, outside)}) {
+                walker.Object().SetPosition(from + Axis::Up * 0.05f);
+                HeadFor(to, 0.05f);
+                EXPECT_LT(Distance(Flat(Feet()), Flat(to)), 0.1f)
+                    << "from " << testing::PrintToString(from) << " stuck at " << testing::PrintToString(Feet());
+            }
+        }
+    }
+    EXPECT_GE(doors.size(), 17);
 }
 
 TEST_F(TheStreet, EverythingThatIsUsedCanBeAimedAt) {

@@ -147,6 +147,35 @@ TEST_F(House, ADoorUsedInMidMoveTurnsBackWithItsTwin) {
     EXPECT_THAT(twin.Object().Position(), IsNear({0, 1, 10}));
 }
 
+TEST_F(House, ALeafThatComesToRestOnSomebodyTurnsSolidOnlyOnceHeHasLeftIt) {
+    Ref<SimpleOpenClose> swung;
+    Ref<DoorSystem_Tween> tweened;
+    Build([&] {
+        swung = HangAnimated();
+        tweened = Hang<DoorSystem_Tween>();
+        tweened->Object().SetPosition({3, 1, 10});
+    });
+    Run(2.1s);
+    const auto standIn = [&](const Component& door) {
+        player->TeleportTo(door.Object().Position() + Vec3{0, -0.95f, 0}, true);
+        Step();
+    };
+
+    Click(*swung);
+    standIn(*swung);
+    Run(2s);
+    EXPECT_FALSE(IsSolid(*swung));
+    GoTo(0);
+    EXPECT_TRUE(IsSolid(*swung));
+
+    Use(*tweened);
+    standIn(*tweened);
+    Run(2.1s);
+    EXPECT_FALSE(IsSolid(*tweened));
+    GoTo(0);
+    EXPECT_TRUE(IsSolid(*tweened));
+}
+
 TEST_F(House, ALockWithoutAKeyHoldsOnlyWhenItIsToldTo) {
     auto& door = Hang<DoorSystemCallback>();
     Step();
