@@ -11,6 +11,8 @@ constexpr float BadgeSize = 44;
 constexpr float ArrowSize = 20;
 /// What a marker keeps clear of the screen's sides, and of its top and bottom.
 constexpr Vec2 Inset{64, 72};
+/// From a badge's middle to the tip of its arrow, whichever way that points.
+constexpr float Reach = BadgeSize / 2 + ArrowSize;
 
 /// Where a marker goes, in interface units from the middle of the screen.
 struct Bearing {
@@ -28,8 +30,38 @@ Bearing BearingOf(const Vec3& seen, const Vec2& spread, const Vec2& halfScreen) 
     return overshoot > 1 ? Bearing{position / overshoot, true} : Bearing{position, false};
 }
 
+/// How far along the line from the middle of the screen to `point` that line enters `box`, which holds the point.
+float EntryShare(const Vec2& point, const Rect& box) {
+    float share = 0;
+    for (int axis = 0; axis < 2; ++axis) {
+        if (point[axis] != 0) {
+            share = std::max(share, std::min(box.min[axis] / point[axis], box.max[axis] / point[axis]));
+        }
+    }
+    return share;
+}
+
+/// Draws a badge at the edge in along its bearing, so that the arrow still points the right way, until it is clear of
+/// `keepOut`: rectangles in interface units from the middle of the screen.
+Vec2 KeptClear(Vec2 position, const std::vector<Rect>& keepOut) {
+    constexpr float Gap = 0.5f;
+    // Each round ends short of a rectangle that the line comes from, so there are no more rounds than rectangles.
+    for (std::size_t round = 0; round < keepOut.size(); ++round) {
+        const auto inTheWay = std::ranges::find_if(keepOut, [&](const Rect& box) { return box.Contains(position); });
+        if (inTheWay == keepOut.end()) {
+            break;
+        }
+        position *= std::max(EntryShare(position, *inTheWay) - Gap / glm::length(position), 0.0f);
+    }
+    return position;
+}
+
 /// Keeps one badge for each marker that is shown, and uses them again.
 class MarkerDisplay final : public Component {
+public:
+    /// Interface layers whose pictures and words, where they are shown, the badges at the edge keep clear of.
+    std::vector<Ref<GameObject>> keepClearOf;
+
 private:
     struct Badge {
         Ref<Group> group;
@@ -42,6 +74,7 @@ private:
     void OnLateUpdate() override {
         std::size_t shown = 0;
         if (const Camera* camera = Camera::Shown(GetScene())) {
+            FindWhatToKeepClearOf();
             for (const Marker* marker : Running<Marker>(GetRuntime())) {
                 Show(BadgeAt(shown++), *marker, *camera);
             }
@@ -63,9 +96,45 @@ private:
         return badges[index];
     }
 
+    void FindWhatToKeepClearOf() {
+        keepOut.clear();
+        for (const GameObject* layer : keepClearOf) {
+            if (layer) {
+                FindShownIn(*layer);
+            }
+        }
+    }
+
+    /// What covers the middle of the screen, such as the crosshair or a panel, is left to lie over the badges.
+    void FindShownIn(const GameObject& object) {
+        if (!object.IsActive()) {
+            return;
+        }
+        const auto* graphic = object.Get<Graphic>();
+        if (graphic && graphic->IsRunning()) {
+            const Interface& interface = Service<Interface>();
+            const ScreenPlace place = interface.PlaceOf(object);
+            const Rect pixels = place.Bounds();
+            const float unit = interface.PixelsPerUnit();
+            const Vec2 middle = interface.Size() * unit / 2.0f;
+            const Vec2 low = (Vec2(pixels.min.x, pixels.max.y) - middle) / unit;
+            const Vec2 high = (Vec2(pixels.max.x, pixels.min.y) - middle) / unit;
+            const Rect box{Vec2(low.x, -low.y) - Reach, Vec2(high.x, -high.y) + Reach};
+            if (place.alpha > 0 && !pixels.IsEmpty() && !box.Contains({})) {
+                keepOut.push_back(box);
+            }
+        }
+        for (const GameObject* child : object.Children()) {
+            FindShownIn(*child);
+        }
+    }
+
     void Show(const Badge& badge, const Marker& marker, const Camera& camera) const {
         const Vec3 seen = camera.Object().Pose().InversePoint(marker.Object().Position());
-        const Bearing bearing = BearingOf(seen, camera.Spread(), Service<Interface>().Size() / 2.0f);
+        Bearing bearing = BearingOf(seen, camera.Spread(), Service<Interface>().Size() / 2.0f);
+        if (bearing.isAtEdge) {
+            bearing.position = KeptClear(bearing.position, keepOut);
+        }
         const float distance = Length(seen);
         const auto pulse = static_cast<float>(std::sin(Now() * 4));
 
@@ -82,6 +151,7 @@ private:
     }
 
     std::vector<Badge> badges;
+    std::vector<Rect> keepOut;
 };
 
 } // namespace
@@ -95,8 +165,8 @@ GameObject& AddMarker(GameObject& place, Icon icon, const Color& color) {
     return object;
 }
 
-void AddMarkerDisplay(GameObject& canvas) {
-    AddBox(canvas, "Markers").Add<MarkerDisplay>();
+void AddMarkerDisplay(GameObject& canvas, std::vector<Ref<GameObject>> keepClearOf) {
+    AddBox(canvas, "Markers").Add<MarkerDisplay>().keepClearOf = std::move(keepClearOf);
 }
 
 } // namespace Content

@@ -16,7 +16,8 @@ public:
 /// A new, inactive child of `place` with a `Marker`. Switch that object on and off.
 GameObject& AddMarker(GameObject& place, Icon icon = Icon::Diamond, const Color& color = Ink::Amber);
 
-/// Shows the scene's markers on `canvas`. A scene needs it once.
-void AddMarkerDisplay(GameObject& canvas);
+/// Shows the scene's markers on `canvas`. A scene needs it once. At the edge of the picture they keep clear of what is
+/// shown on the canvases `keepClearOf`: the controls and the labels.
+void AddMarkerDisplay(GameObject& canvas, std::vector<Ref<GameObject>> keepClearOf = {});
 
 } // namespace Content

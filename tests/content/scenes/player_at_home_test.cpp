@@ -1,14 +1,19 @@
+#include "content/interface/marker.h"
 #include "content/interface/player_controls.h"
 #include "content/scenes/gameplay/gameplay_scene.h"
 #include "content/scenes/scenes.h"
 #include "content/street/street.h"
 #include "engine/core/job.h"
 #include "engine/graphics/camera.h"
+#include "engine/graphics/display.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/rigid_body.h"
+#include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
 #include "engine/ui/interface.h"
+#include "engine/ui/text.h"
+#include "engine/ui/touch_controls.h"
 #include "game/chores/microwave_effect.h"
 #include "game/chores/microwave_system.h"
 #include "game/house/simple_open_close.h"
@@ -177,6 +182,61 @@ TEST_F(PlayerAtHome, TheBedroomDoorOpeningOntoHimByTheWallLetsHimWalkOut) {
 
     EXPECT_GT(glm::dot(Feet() - before, acrossTheDoorway), 0.6f);
     EXPECT_TRUE(door.Object().Get<Collider>()->IsEnabled());
+}
+
+TEST_F(PlayerAtHome, MarkersAtTheEdgeKeepOffTheButtonsAndTheWordsAtEveryWidth) {
+    Stand(street->Places().Named("hall").position, Axis::Forward);
+    inventory->PickUpItem(scene.Find<ItemObject>());
+    // Markers all round him, most of them out of view.
+    const Vec3 eye = player->Main.Camera->Object().Position();
+    for (int yaw = 0; yaw < 360; yaw += 10) {
+        for (const int pitch : {-70, -35, 0, 35, 70}) {
+            const Vec3 angles(static_cast<float>(pitch), static_cast<float>(yaw), 0);
+            AddMarker(scene.Create("Place", {eye + Euler(angles) * Axis::Forward * 6.0f})).SetActive(true);
+        }
+    }
+    const Interface& interface = runtime.Get<Interface>();
+    const auto isShown = [&](const GameObject& object) {
+        return object.IsActiveInHierarchy() && interface.PlaceOf(object).alpha > 0;
+    };
+
+    for (const bool isTouch : {true, false}) {
+        input.SetLastInputWasTouch(isTouch);
+        for (const glm::ivec2& size : {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+            runtime.Get<Display>().size = size;
+            Step(2);
+            std::vector<const GameObject*> keepOut;
+            for (const TouchButton* button : scene.FindAll<TouchButton>()) {
+                keepOut.push_back(&button->Object());
+            }
+            for (const TouchStick* stick : scene.FindAll<TouchStick>()) {
+                keepOut.push_back(&stick->base->Object());
+            }
+            for (const Text* label : scene.FindAll<Text>()) {
+                keepOut.push_back(&label->Object());
+            }
+            std::erase_if(keepOut, [&](const GameObject* object) { return !isShown(*object); });
+
+            int atTheEdge = 0;
+            for (const Group* badge : scene.FindAll<Group>()) {
+                const auto& parts = badge->Object().Children();
+                const auto dial = std::ranges::find(parts, "Dial", &GameObject::name);
+                if (dial == parts.end() || !(*dial)->IsActive() || badge->alpha <= 0) {
+                    continue;
+                }
+                ++atTheEdge;
+                const Rect badgeRect = ScreenRectOf(badge->Object());
+                const Rect arrowRect = ScreenRectOf(*(*dial)->Children().front());
+                for (const GameObject* object : keepOut) {
+                    const Rect rect = ScreenRectOf(*object);
+                    EXPECT_FALSE(badgeRect.Touches(rect) || arrowRect.Touches(rect))
+                        << "a badge on " << object->name << " at " << size.x << "x" << size.y
+                        << (isTouch ? " by touch" : " with keys");
+                }
+            }
+            EXPECT_GT(atTheEdge, 100);
+        }
+    }
 }
 
 TEST_F(PlayerAtHome, TheBigBombThrowsHimNowhereThatHeCannotStand) {
