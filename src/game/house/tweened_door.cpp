@@ -112,7 +112,7 @@ Tween TweenedDoor::Swing() {
 
 Sequence TweenedDoor::EnableColliderLater() {
     co_await Seconds(ColliderOffSeconds);
-    Collider* collider = Object().Get<Collider>();
+    const Ref<Collider> collider = Object().Get<Collider>();
     // Solid at once, the leaf would hold whoever it swung through.
     while (collider && Service<Physics>().IsCharacterIn(*collider)) {
         co_await NextFrame();
