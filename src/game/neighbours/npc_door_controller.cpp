@@ -92,7 +92,8 @@ Sequence NPCDoorController::AnswerRoutine() {
     co_await Pause(SilenceSeconds);
 
     ComeToDoor();
-    while (Service<Dialogue>().IsConversationActive()) {
+    // The pause panel gives back the controls that it found, so a release under it would be undone.
+    while (Service<Dialogue>().IsConversationActive() || GetClock().TimeScale() == 0) {
         co_await NextFrame();
     }
     ReleasePlayer();

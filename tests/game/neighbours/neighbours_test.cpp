@@ -4,6 +4,7 @@
 #include "game/neighbours/houses_manager.h"
 #include "game/neighbours/npc_door_controller.h"
 #include "game/neighbours/standing_npc.h"
+#include "game/night/configuration_panel_manager.h"
 #include "game/night/death_manager.h"
 #include "game/night/dialogue_night_pause.h"
 #include "game/night/night_test.h"
@@ -137,6 +138,21 @@ TEST_F(Neighbours, AnAnswerWaitsWhileThePlayerIsDeadAndHeHasHisControlsAfterIt) 
 
         EXPECT_TRUE(CanWalk() && !IsNightHeld());
     }
+}
+
+TEST_F(Neighbours, PausingAsTheConversationEndsDoesNotCostTheControls) {
+    const auto& pause = Spawn<ConfigurationPanelManager>();
+    Knock();
+    ASSERT_TRUE(RunUntil([&] { return IsTalking(); }, 6s));
+    FinishTalking();
+    for (int press = 0; press < 2; ++press) {
+        input.TapKey(Key::Escape);
+        Step();
+        EXPECT_EQ(pause.IsOpen(), press == 0);
+    }
+    Run(1s);
+
+    EXPECT_TRUE(CanWalk() && !door->IsAnswering());
 }
 
 TEST_F(Neighbours, SomebodyIndoorsHoldsThePlayerAndLetsGoEvenWhenSwitchedOff) {
