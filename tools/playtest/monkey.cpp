@@ -3,8 +3,11 @@
 #include "game/neighbours/house_npc.h"
 #include "game/neighbours/standing_npc.h"
 #include "playtest/bot/bot.h"
+#include "playtest/bot/errands.h"
 #include "playtest/bot/referee.h"
 #include "playtest/verbs.h"
+#include "services/dialogue.h"
+#include "services/house_advert.h"
 #include "services/store.h"
 
 namespace {
@@ -33,10 +36,13 @@ public:
         if (Now() > moodEnds || (mood == Mood::Whim && !bot.whim)) {
             ChangeMood();
         }
-        if (mood == Mood::Purpose || mood == Mood::Whim) {
+        if (mood == Mood::Purpose || mood == Mood::Whim || (mood == Mood::Cower && !IsHidden())) {
             bot.Act();
         }
-        // Even at his calmest he now and then presses something at the worst moment.
+        // Even at his calmest he now and then presses something at the worst moment: as soon as something changes.
+        if (std::exchange(moment, Moment()) != moment && dice.Chance(0.5f)) {
+            Jab();
+        }
         if (dice.Chance(mood == Mood::Frenzy ? 0.6f : 0.004f)) {
             Fidget();
         }
@@ -44,23 +50,29 @@ public:
     }
 
 private:
-    enum class Mood : std::uint8_t { Purpose, Whim, Doze, Frenzy };
+    /// Cowering, he hides and stays there, chased or not.
+    enum class Mood : std::uint8_t { Purpose, Whim, Doze, Frenzy, Cower };
 
     /// The bot's own fingers are numbered from 0.
     static constexpr int FirstFinger = 10;
     static constexpr int FingerCount = 4;
 
+    bool IsHidden() const { return cast.night && cast.player->isHidden; }
+
     double Now() const { return session.GetRuntime().GetClock().UnscaledNow(); }
 
     void ChangeMood() {
         using enum Mood;
-        constexpr std::array moods{Purpose, Purpose, Purpose, Whim, Whim, Whim, Doze, Frenzy, Frenzy, Frenzy};
+        constexpr std::array moods{Purpose, Purpose, Purpose, Whim, Whim, Whim, Doze, Frenzy, Frenzy, Frenzy, Cower};
         constexpr std::array frameRates{15.0, 20.0, 30.0, 30.0, 30.0, 60.0, 60.0, 144.0};
 
         mood = dice.Pick(moods);
-        moodEnds = Now() + (mood == Frenzy ? dice.Range(0.3f, 4.0f) : dice.Range(3.0f, 30.0f));
+        moodEnds = Now() + (mood == Frenzy ? dice.Range(0.3f, 4.0f) : dice.Range(3.0f, mood == Cower ? 180.0f : 30.0f));
         frameLength = 1 / dice.Pick(frameRates);
         bot.whim = mood == Whim && cast.night ? ChooseWhim() : nullptr;
+        if (mood == Cower && cast.night) {
+            bot.whim = Any<Hollenby::HideObject>();
+        }
         bot.Rest();
         input.ReleaseAll();
     }
@@ -110,6 +122,29 @@ private:
         return wantsItOpen ? &cast.microwaveSlot->Object() : &microwave.Object();
     }
 
+    /// What he sees change: a hold that begins or ends, a chore, the night's clock, a step of the tutorial.
+    std::array<int, 13> Moment() const {
+        if (!cast.night) {
+            return {};
+        }
+        return {cast.death->IsPlayerDead(),
+                cast.player->isHidden,
+                cast.pause->IsOpen(),
+                cast.keypad->IsOpen(),
+                session.Service<Dialogue>().IsConversationActive(),
+                session.Service<HouseAdvert>().IsPlaying(),
+                std::ranges::any_of(cast.entrances, &Hollenby::NPCDoorController::IsAnswering),
+                IsUnderWay(cast),
+                cast.hand->HasItem(),
+                cast.night->IsNightRunning(),
+                cast.night->NightProgress01() == 1,
+                static_cast<int>(cast.tutorial->CurrentStep()),
+                cast.board->CompletedTaskCount()};
+    }
+
+    /// Above all the pause, which takes the controls from whoever else holds them.
+    void Jab() { input.TapKey(dice.Pick(std::array{Key::Escape, Key::Escape, Key::E, Key::G, Key::Space})); }
+
     void Fidget() {
         const Vec2 screen = session.Service<Display>().size;
         const Vec2 pixel = screen * Vec2{dice.Range(-0.02f, 1.02f), dice.Range(-0.02f, 1.02f)};
@@ -158,6 +193,7 @@ private:
     Bot bot;
     Mood mood = Mood::Purpose;
     double moodEnds = 0;
+    std::array<int, 13> moment{};
     double frameLength = Session::FrameLength;
 };
 
