@@ -74,7 +74,9 @@ struct BakedScenery {
 
     /// In the order of the vertices' numbers for them.
     std::vector<TexturePtr> textures;
-    std::vector<PackedVertex> vertices;
+    /// Until the first picture that shows them: from then on the graphics device keeps them, for as long as the
+    /// scenery lives, and the copy here is let go of. They are a tenth of the game's memory.
+    mutable std::vector<PackedVertex> vertices;
     std::vector<Triangle> triangles;
     std::vector<Chunk> chunks;
     /// For lighting what moves in the same way.

@@ -51,6 +51,7 @@ GpuMesh& SceneryCache::MeshOf(const SceneryPtr& scenery) {
         }
         mesh.WriteVertices(first, run);
     }
+    std::vector<PackedVertex>().swap(scenery->vertices);
     return mesh;
 }
 
