@@ -1,5 +1,6 @@
 #include "engine/render/scenery_cache.h"
 
+#include "engine/core/log.h"
 #include "engine/render/texture_layers.h"
 
 namespace {
@@ -39,6 +40,9 @@ GpuMesh& SceneryCache::MeshOf(const SceneryPtr& scenery) {
         return mesh;
     }
 
+    if (scenery->vertices.empty() && !scenery->triangles.empty()) {
+        Log::Warning("Scenery that another renderer has shown cannot be shown again");
+    }
     std::vector<std::uint8_t> layerOf(scenery->textures.size());
     std::ranges::transform(scenery->textures, layerOf.begin(), std::bind_front(&TextureLayers::LayerOf, &layers));
     const std::span all(scenery->vertices);
