@@ -39,6 +39,9 @@ private:
 void AddTaskBoard(GameObject& canvas, Hollenby::TaskManager& board) {
     GameObject& panel =
         AddBox(canvas, "Task Board", At(Anchor::TopLeft, {ScreenMargin, -ScreenMargin}, {BoardWidth, 0}));
+    // Behind the usual three rows, reaching past them so that its edge is never seen.
+    AddScrim(panel, At(Anchor::TopLeft, {-2 * ScreenMargin, 2 * ScreenMargin},
+                       {BoardWidth + 4 * ScreenMargin, 3 * RowHeight + 4 * ScreenMargin}));
     GridLayout& rows = AddList(panel, "Rows", At(Anchor::TopLeft, {}, {BoardWidth, 0}));
     rows.fitsHeight = true;
 

@@ -87,9 +87,13 @@ void AddTitleCard(GameObject& canvas, NightScreenManager& card) {
 
 void AddNightClock(GameObject& canvas, NightHUDController& clock) {
     const Vec2 corner{-(ScreenMargin + TouchSize + Gap), -ScreenMargin};
+    constexpr float width = 280;
+    constexpr float reach = 2 * ScreenMargin;
     const auto addLine = [&](float below, float size) -> Text& {
-        return AddLabel(canvas, "", At(Anchor::TopRight, corner - Vec2{0, below}, {280, size}), size, Align::Right);
+        return AddLabel(canvas, "", At(Anchor::TopRight, corner - Vec2{0, below}, {width, size}), size, Align::Right);
     };
+    AddScrim(canvas, At(Anchor::TopRight, corner + Vec2{reach, reach},
+                        {width + 2 * reach, Lettering::Heading + Lettering::Body + 4 + 2 * reach}));
     clock.timeText = addLine(0, Lettering::Heading);
     clock.nightText = addLine(Lettering::Heading + 4, Lettering::Body);
 }

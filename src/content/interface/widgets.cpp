@@ -117,6 +117,15 @@ Image& AddFill(GameObject& parent, const Color& color, const Anchoring& place) {
     return image;
 }
 
+RawImage& AddScrim(GameObject& parent, const Anchoring& place) {
+    auto& image = AddBox(parent, "Scrim", place).Add<RawImage>();
+    image.texture = Texture::Painted("Scrim", 64, 32, [](Vec2 uv) {
+        const float fromMiddle = glm::length((uv - 0.5f) * 2.0f);
+        return Color{0, 0, 0, 0.6f * (1 - SmoothStep(InverseLerp(0.45f, 1, fromMiddle)))};
+    });
+    return image;
+}
+
 Image& AddOutline(GameObject& parent, const Color& color) {
     Image& image = AddFill(parent, color);
     image.outline = LineWidth;

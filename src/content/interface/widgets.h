@@ -81,6 +81,8 @@ GameObject& AddPanel(GameObject& parent, std::string name, const Anchoring& plac
 
 /// A rectangle of plain colour.
 Image& AddFill(GameObject& parent, const Color& color, const Anchoring& place = {});
+/// A soft shade without edges, darkest in its middle, that keeps text readable where a lamp lights the wall behind.
+RawImage& AddScrim(GameObject& parent, const Anchoring& place);
 /// A border just inside the parent's edges.
 Image& AddOutline(GameObject& parent, const Color& color = Ink::White);
 Image& AddIcon(GameObject& parent, Icon icon, const Anchoring& place = {}, const Color& color = Ink::White);
