@@ -3,18 +3,7 @@
 set -euo pipefail
 
 game=$1
-scratch=$(mktemp -d)
-pid=
-trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
-export XDG_DATA_HOME=$scratch ALSOFT_DRIVERS=null
-unset WAYLAND_DISPLAY
-cd "$scratch"
-
-fail() {
-    echo "FAILED: $*" >&2
-    cat log >&2
-    exit 1
-}
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/real_program.sh"
 
 # refuses STATUS WORDS COMMAND... expects that status, and one line that holds the words.
 refuses() {
@@ -24,22 +13,10 @@ refuses() {
     [[ $(wc -l <log) == 1 ]] && grep -qF -- "$2" log || fail "${*:3} did not say '$2' in one line"
 }
 
-# eventually WHAT COMMAND... waits for the command to succeed while the game runs.
-eventually() {
-    for _ in {1..600}; do
-        "${@:2}" && return
-        kill -0 "$pid" || fail "the game ended before $1"
-        sleep 0.1
-    done
-    fail "gave up before $1"
-}
-
-find_window() { window=$(xdotool search --onlyvisible --name '^Porchlight$'); }
-has_reported() { grep -qs "\"event\": *\"$1" Hollenby/Porchlight/analytics.jsonl; }
-press_play() { has_reported menu_play || ! xdotool mousemove --window "$window" 320 180 click 1; }
+has_reported() { grep -qs "\"event\": *\"$1" "$folder/analytics.jsonl"; }
 
 start() {
-    rm -f Hollenby/Porchlight/analytics.jsonl
+    rm -f "$folder/analytics.jsonl"
     # A shell would have a job in the background ignore SIGINT.
     env --default-signal=INT "$game" "$@" 2>log &
     pid=$!
@@ -69,12 +46,12 @@ eventually "it came back" has_reported app_resumed
 stop_with TERM
 
 # From the boot screen into a night: by touch, without a sound device, and after the window has been crushed.
-echo '{"HasPlayed": 1, "CurrentNight": 7}' >Hollenby/Porchlight/prefs.json
+echo '{"HasPlayed": 1, "CurrentNight": 7}' >"$folder/prefs.json"
 ALSOFT_DRIVERS=none start --touch --size 640x360
 xdotool windowsize --sync "$window" 1 1
 eventually "the menu opened" has_reported menu_opened
 xdotool windowsize --sync "$window" 640 360 windowfocus --sync "$window"
 eventually "Play was pressed" press_play
 eventually "the night began" has_reported night_ready
-grep -q '"event": *"night_start".*"night", *7' Hollenby/Porchlight/analytics.jsonl || fail "it was not night 7"
+grep -q '"event": *"night_start".*"night", *7' "$folder/analytics.jsonl" || fail "it was not night 7"
 stop_with INT

@@ -7,23 +7,16 @@ set -euo pipefail
 game=$1
 kills=$2
 night_ends=${3:-0}
-scratch=$(mktemp -d)
-pid=
-trap '[[ -z $pid ]] || kill -KILL "$pid" 2>/dev/null; rm -rf "$scratch"' EXIT
-export XDG_DATA_HOME=$scratch ALSOFT_DRIVERS=null
-unset WAYLAND_DISPLAY
-cd "$scratch"
-folder=Hollenby/Porchlight
+source "$(dirname "$(realpath "${BASH_SOURCE[0]}")")/real_program.sh"
+
 mkdir -p "$folder"
 # The intro and the tutorial are behind us, and an untouched player lives through a night on Easy.
 echo '{"HasPlayed": 1, "didTutorial": 1, "Difficulty": "Easy"}' >"$folder/prefs.json"
 touch "$folder/analytics.jsonl"
 
-fail() {
-    echo "FAILED after $done_kills kills: $*" >&2
-    cat log >&2
-    tail -n 5 "$folder/analytics.jsonl" >&2
-    exit 1
+failure_context() {
+    echo "after $done_kills kills"
+    tail -n 5 "$folder/analytics.jsonl"
 }
 
 # A random number of milliseconds below $1, as seconds.
@@ -32,20 +25,9 @@ below() {
     printf '%d.%03d' $((ms / 1000)) $((ms % 1000))
 }
 
-eventually() {
-    for _ in {1..1200}; do
-        "${@:2}" && return
-        kill -0 "$pid" || fail "the game ended before $1"
-        sleep 0.1
-    done
-    fail "gave up before $1"
-}
-
-find_window() { window=$(xdotool search --onlyvisible --name '^Porchlight$'); }
 # Only what this run of the game reported.
 reported() { tail -n "+$((first_line + 1))" "$folder/analytics.jsonl"; }
 has_reported() { reported | grep -q "\"event\": *\"$1\""; }
-press_play() { has_reported menu_play || ! xdotool mousemove --window "$window" 320 180 click 1; }
 stored() { grep -o "\"$1\": *-\?[0-9]*" "$folder/prefs.json" | grep -o -- '-\?[0-9]*$' || echo "$2"; }
 # The highest night that has begun: it began only after the night before it was saved as complete.
 highest_begun() {
