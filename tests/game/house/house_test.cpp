@@ -156,24 +156,19 @@ TEST_F(House, ALeafThatComesToRestOnSomebodyTurnsSolidOnlyOnceHeHasLeftIt) {
         tweened->Object().SetPosition({3, 1, 10});
     });
     Run(2.1s);
-    const auto standIn = [&](const Component& door) {
+    // Opened while the player steps into its swing, and given time to come to rest on him.
+    const auto standInWhileItSwings = [&](const Component& door, const auto& open) {
+        SCOPED_TRACE(door.Object().name);
+        open();
         player->TeleportTo(door.Object().Position() + Vec3{0, -0.95f, 0}, true);
         Step();
+        Run(2.1s);
+        EXPECT_FALSE(IsSolid(door));
+        GoTo(0);
+        EXPECT_TRUE(IsSolid(door));
     };
-
-    Click(*swung);
-    standIn(*swung);
-    Run(2s);
-    EXPECT_FALSE(IsSolid(*swung));
-    GoTo(0);
-    EXPECT_TRUE(IsSolid(*swung));
-
-    Use(*tweened);
-    standIn(*tweened);
-    Run(2.1s);
-    EXPECT_FALSE(IsSolid(*tweened));
-    GoTo(0);
-    EXPECT_TRUE(IsSolid(*tweened));
+    standInWhileItSwings(*swung, [&] { Click(*swung); });
+    standInWhileItSwings(*tweened, [&] { Use(*tweened); });
 }
 
 TEST_F(House, ALockWithoutAKeyHoldsOnlyWhenItIsToldTo) {
