@@ -11,6 +11,7 @@
 #include <nlohmann/json.hpp>
 
 #include <sstream>
+#include <thread>
 
 namespace Hollenby {
 namespace {
@@ -237,7 +238,12 @@ TEST_F(LocalReports, AFullFileIsMovedAsideAndAMissingFolderCostsNothing) {
     EXPECT_EQ(LastLine()["event"], "firebase_ready");
     EXPECT_EQ(std::filesystem::file_size(saveFolder.Path() / "analytics_old.jsonl"), ReportFile::FullSize);
 
-    std::filesystem::remove_all(saveFolder.Path());
+    // The store's backup of the new user id may still be writing into it, and then the folder is not empty yet.
+    std::error_code busy;
+    for (int attempt = 0; attempt < 100 && (std::filesystem::remove_all(saveFolder.Path(), busy), busy); ++attempt) {
+        std::this_thread::sleep_for(10ms);
+    }
+    ASSERT_FALSE(std::filesystem::exists(saveFolder.Path()));
     T::LogDeathTryAgain(1);
     EXPECT_EQ(log.Count(LogLevel::Warning), 0);
 }
