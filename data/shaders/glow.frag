@@ -6,6 +6,7 @@ uniform vec2 pixelSize;
 uniform vec4 haloPositions[HALOS]; // w: range
 uniform vec4 haloDirections[HALOS]; // w: the cosine of half the cone
 uniform vec4 haloColors[HALOS];
+uniform int haloCount;
 // The room that the camera is in, where there is no fog. Only the eye itself when it is outdoors.
 uniform vec3 shelterMin;
 uniform vec3 shelterMax;
@@ -35,16 +36,23 @@ vec3 Halo(int lamp, vec3 way, float from, float to) {
     float abreast = dot(towards, way);
     vec3 nearest = way * abreast - towards;
     float gap = sqrt(dot(nearest, nearest) + 0.06);
+    // No step is nearer the lamp than the ray passes it.
+    if (gap >= haloPositions[lamp].w || to <= from) {
+        return vec3(0.0);
+    }
     float first = atan((from - abreast) / gap);
-    float sweep = atan((max(from, to) - abreast) / gap) - first;
+    float sweep = atan((to - abreast) / gap) - first;
 
+    // Each step turns the last one on by the same angle.
+    float angle = first + sweep * 0.5 / float(steps);
+    vec2 turn = vec2(cos(sweep / float(steps)), sin(sweep / float(steps)));
+    vec2 along = vec2(cos(angle), sin(angle));
     float sum = 0.0;
     for (int i = 0; i < steps; ++i) {
-        float angle = first + sweep * (float(i) + 0.5) / float(steps);
-        float cosine = cos(angle);
-        vec3 outwards = nearest * (cosine / gap) + way * sin(angle);
+        vec3 outwards = nearest * (along.x / gap) + way * along.y;
         float cone = smoothstep(haloDirections[lamp].w, 1.0, dot(outwards, haloDirections[lamp].xyz));
-        sum += (0.035 + cone * cone) * max(1.0 - gap / (cosine * haloPositions[lamp].w), 0.0);
+        sum += (0.035 + cone * cone) * max(1.0 - gap / (along.x * haloPositions[lamp].w), 0.0);
+        along = vec2(along.x * turn.x - along.y * turn.y, along.y * turn.x + along.x * turn.y);
     }
     return haloColors[lamp].rgb * (sum * sweep / (gap * float(steps)));
 }
@@ -57,7 +65,7 @@ void main() {
     float near = min(exits.x, min(exits.y, exits.z));
 
     vec3 glow = Bloom();
-    for (int lamp = 0; lamp < HALOS; ++lamp) {
+    for (int lamp = 0; lamp < haloCount; ++lamp) {
         glow += Halo(lamp, way, near, far);
     }
 

@@ -77,22 +77,23 @@ void GlowPass::Draw(const RenderTarget& picture, const View& view) {
 }
 
 void GlowPass::SetHalos(const View& view) {
-    std::array<Vec4, MostHalos> positions;
-    std::array<Vec4, MostHalos> directions;
-    std::array<Vec4, MostHalos> colors;
-    positions.fill({0, 0, 0, 1});
+    std::array<Vec4, MostHalos> positions{};
+    std::array<Vec4, MostHalos> directions{};
+    std::array<Vec4, MostHalos> colors{};
 
     const auto halos = HeaviestHalos(view);
-    for (std::size_t i = 0; i < MostHalos && halos.at(i).lamp; ++i) {
-        const auto& [lamp, strength, weight] = halos.at(i);
+    std::size_t count = 0;
+    for (; count < MostHalos && halos.at(count).lamp; ++count) {
+        const auto& [lamp, strength, weight] = halos.at(count);
         // A halo fades as the one that is left out gains on it, so that none is seen to switch.
         const float lead = SmoothStep((1 - halos.back().weight / weight) * 3);
         // Without a direction every way lies near the middle of this cone.
         const float cosine = lamp->direction == Vec3() ? -2 : std::cos(glm::radians(lamp->coneAngle) / 2);
-        positions.at(i) = {lamp->position, lamp->range * HaloReach};
-        directions.at(i) = {lamp->direction, cosine};
-        colors.at(i) = {Linear(lamp->color) * strength * lead * HaloStrength * std::sqrt(lamp->intensity), 0};
+        positions.at(count) = {lamp->position, lamp->range * HaloReach};
+        directions.at(count) = {lamp->direction, cosine};
+        colors.at(count) = {Linear(lamp->color) * strength * lead * HaloStrength * std::sqrt(lamp->intensity), 0};
     }
+    glowShader.Set("haloCount", static_cast<int>(count));
     glowShader.Set("haloPositions", positions);
     glowShader.Set("haloDirections", directions);
     glowShader.Set("haloColors", colors);

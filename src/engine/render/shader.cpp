@@ -89,6 +89,10 @@ void Shader::Use() const {
     glUseProgram(program.Id());
 }
 
+void Shader::Set(const char* name, int value) {
+    glUniform1i(LocationOf(name), value);
+}
+
 void Shader::Set(const char* name, float value) {
     glUniform1f(LocationOf(name), value);
 }

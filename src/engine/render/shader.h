@@ -27,6 +27,7 @@ public:
     void Use() const;
 
     // The shader must be in use. `name` is a literal; one that the shader does not have is ignored.
+    void Set(const char* name, int value);
     void Set(const char* name, float value);
     void Set(const char* name, const Vec2& value);
     void Set(const char* name, const Vec3& value);
