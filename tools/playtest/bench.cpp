@@ -108,6 +108,7 @@ bool Bench(const SessionOptions& options, int quality) {
     std::vector<double> frames;
     double simulationTime = 0;
     std::size_t mostTriangles = 0;
+    std::size_t mostObjects = 0;
     for (int frame = -WarmUpFrames; frame < FrameCount; ++frame) {
         const Stopwatch stopwatch;
         walk.Lead(camera, static_cast<float>(std::max(frame, 0)) / FrameCount);
@@ -119,12 +120,13 @@ bool Bench(const SessionOptions& options, int quality) {
             frames.push_back(stopwatch.Milliseconds());
             simulationTime += simulated;
             mostTriangles = std::max(mostTriangles, renderer.TriangleCount());
+            mostObjects = std::max(mostObjects, session.GetScene().ObjectCount());
         }
     }
 
     std::ranges::sort(frames);
-    fmt::print("{} frames at {} quality, of up to {} triangles\n", FrameCount, Display::QualityNames.at(quality),
-               mostTriangles);
+    fmt::print("{} frames at {} quality, of up to {} triangles, in a scene of up to {} objects\n", FrameCount,
+               Display::QualityNames.at(quality), mostTriangles, mostObjects);
     fmt::print(
         R"({{"fps": {:.1f}, "frame_ms_p99": {:.2f}, "simulation_ms": {:.3f}, "load_ms": {:.0f}, "rss_mb": {:.0f}}})"
         "\n",

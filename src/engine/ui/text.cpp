@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 
+#include "engine/core/log.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/text_layout.h"
 
@@ -21,6 +22,7 @@ void Text::SetText(std::string_view words) {
     if (words != text) {
         text = words;
         layout.reset();
+        isChecked = false;
         changed.Raise(*this);
     }
 }
@@ -33,9 +35,12 @@ void Text::Paint(QuadWriter& quads) {
     if (text.empty()) {
         return;
     }
+    auto& fonts = Service<Fonts>();
+    if (!std::exchange(isChecked, true)) {
+        WarnIfUnreadable(fonts);
+    }
     const ScreenPlace& place = quads.Place();
     const TextLayout& set = LayoutIn(place.area.Size());
-    auto& fonts = Service<Fonts>();
     // The object's own scale only stretches the glyphs, so an animation does not draw them at every size on its way.
     const float scale = Service<Interface>().PixelsPerUnit();
     const float lineHeight = std::clamp(std::round(set.fontSize * scale), 1.0f, float{GlyphAtlas::PageSize});
@@ -60,6 +65,14 @@ void Text::Paint(QuadWriter& quads) {
         paintGlyphs({distance, -distance}, [&](const TextLayout::Glyph& glyph) { return ShadowColor * inkOf(glyph); });
     }
     paintGlyphs({}, inkOf);
+}
+
+void Text::WarnIfUnreadable(const Fonts& fonts) {
+    if (!fonts.HasGlyphsFor(text)) {
+        Log::Warning("No font has every letter of \"{}\"", text);
+    } else if (Overflows()) {
+        Log::Warning("\"{}\" does not fit into {}", text, Object().name);
+    }
 }
 
 const TextLayout& Text::LayoutIn(const Vec2& box) {

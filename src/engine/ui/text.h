@@ -3,6 +3,7 @@
 #include "engine/ui/graphic.h"
 #include "engine/ui/text_style.h"
 
+class Fonts;
 struct TextLayout;
 
 /// UTF-8 text in any mix of directions. `<color=#RRGGBB>`, `<color=#RRGGBBAA>` or a plain name such as `<color=red>`
@@ -25,11 +26,14 @@ public:
 
 private:
     void Paint(QuadWriter& quads) override;
+    /// Once for each text that is shown: words that cannot be read are a fault of the words or of the layout.
+    void WarnIfUnreadable(const Fonts& fonts);
     const TextLayout& LayoutIn(const Vec2& box);
 
     std::string text;
     /// Made when it is first needed, so a text that nobody sees is never shaped.
     std::unique_ptr<TextLayout> layout;
+    bool isChecked = false;
 };
 
 /// Does nothing without a label.

@@ -1,5 +1,6 @@
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
+#include "support/log_recorder.h"
 #include "ui_test.h"
 
 namespace {
@@ -58,6 +59,24 @@ TEST_F(Drawing, TextWrapsAtBlanksThenShrinksThenOverflows) {
     const TextStyle shrinking{.fontSize = 20, .minFontSize = 12};
     EXPECT_EQ(Set("lasagne", {50, 60}, shrinking).fontSize, 14);
     EXPECT_TRUE(Set("washing-machine", {50, 60}, shrinking).overflows);
+}
+
+TEST_F(Drawing, AShownTextThatCannotBeReadWarnsOnceForItsWords) {
+    LogRecorder log;
+    Text& label = Box(canvas, {0, 0}, {50, 60}).Add<Text>();
+    label.style = {.fontSize = 20, .minFontSize = 12};
+    label.SetText("lasagne");
+    interface.Draw();
+    EXPECT_EQ(log.Count(LogLevel::Warning), 0);
+
+    label.SetText("washing-machine");
+    interface.Draw();
+    interface.Draw();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "does not fit"), 1);
+
+    label.SetText("\u0416\u4e00");
+    interface.Draw();
+    EXPECT_EQ(log.Count(LogLevel::Warning, "No font has every letter"), 1);
 }
 
 TEST_F(Drawing, ArabicIsJoinedAndRunsFromTheRightWithItsNumberTheRightWayRound) {

@@ -37,7 +37,9 @@ bool Thumbs::Tap(std::string_view controlName) {
 }
 
 void Thumbs::Tap(const GameObject& object) {
-    input.Tap(ScreenRectOf(object).Centre());
+    const Vec2 centre = ScreenRectOf(object).Centre();
+    CheckReach(object, centre);
+    input.Tap(centre);
 }
 
 void Thumbs::Touch(Finger finger, std::string_view controlName, const Vec2& drag) {
@@ -50,6 +52,14 @@ void Thumbs::Touch(Finger finger, std::string_view controlName, const Vec2& drag
         return;
     }
     const Vec2 centre = ScreenRectOf(control->Object()).Centre();
+    CheckReach(control->Object(), centre);
     input.PressFinger(finger, centre);
     input.MoveFinger(finger, centre + drag);
+}
+
+void Thumbs::CheckReach(const GameObject& object, const Vec2& pixel) {
+    const Control* reached = interface.ControlAt(pixel);
+    if (reached && !reached->Object().IsInside(object)) {
+        Log::Error("A thumb on {} touches {} instead", object.name, reached->Object().name);
+    }
 }

@@ -26,6 +26,8 @@ private:
     enum Finger : std::uint8_t { LeftThumb, RightThumb, RightIndex };
 
     void Touch(Finger finger, std::string_view controlName, const Vec2& drag = {});
+    /// Logs an error when another control lies over `object` where the thumb goes down.
+    void CheckReach(const GameObject& object, const Vec2& pixel);
 
     Input& input;
     Interface& interface;
