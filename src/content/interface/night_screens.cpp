@@ -1,6 +1,7 @@
 #include "content/interface/night_screens.h"
 
 #include "content/interface/tape_wear.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "game/house/password_box.h"
 #include "game/night/configuration_panel_manager.h"
 #include "game/night/death_manager.h"
@@ -45,20 +46,47 @@ GameObject& AddHint(GameObject& canvas, const std::string& lesson) {
     return hint;
 }
 
-/// While its object is active, the canvases that it names are not seen.
+/// While its object is active, the canvases that it names are not seen, and nor is what the hand holds.
 class Eclipse final : public Component {
 public:
     std::vector<Ref<Group>> eclipsed;
+    Ref<GameObject> hand;
 
 private:
-    void OnEnable() override { SetAlphas(0); }
-    void OnDisable() override { SetAlphas(1); }
+    void OnEnable() override {
+        SetAlphas(0);
+        if (hand) {
+            Hide(*hand);
+        }
+    }
+
+    void OnDisable() override {
+        SetAlphas(1);
+        for (MeshRenderer* renderer : hidden) {
+            renderer->SetIsEnabled(true);
+        }
+        hidden.clear();
+    }
 
     void SetAlphas(float alpha) const {
         for (Group* group : eclipsed) {
             SetAlpha(group, alpha);
         }
     }
+
+    void Hide(const GameObject& object) {
+        for (const auto& component : object.Components()) {
+            if (auto* renderer = dynamic_cast<MeshRenderer*>(component.get()); renderer && renderer->IsEnabled()) {
+                renderer->SetIsEnabled(false);
+                hidden.emplace_back(*renderer);
+            }
+        }
+        for (const GameObject* child : object.Children()) {
+            Hide(*child);
+        }
+    }
+
+    std::vector<Ref<MeshRenderer>> hidden;
 };
 
 /// The place of a panel's wide button, counted from the bottom.
@@ -134,9 +162,11 @@ void AddPausePanel(GameObject& canvas, ConfigurationPanelManager& pause) {
         .clicked.Add(pause, &ConfigurationPanelManager::OnReturnToMenuButtonPressed);
 }
 
-void AddDeathScreens(GameObject& canvas, DeathManager& death, std::initializer_list<GameObject*> distractions) {
+void AddDeathScreens(GameObject& canvas, DeathManager& death, std::initializer_list<GameObject*> distractions,
+                     GameObject& hand) {
     death.jumpscareObject = AddModal(canvas, "Jumpscare", 0);
     auto& eclipse = death.jumpscareObject->Add<Eclipse>();
+    eclipse.hand = hand;
     for (GameObject* distraction : distractions) {
         eclipse.eclipsed.emplace_back(distraction->GetOrAdd<Group>());
     }

@@ -25,9 +25,9 @@ void AddNotificationPopup(GameObject& canvas, Hollenby::NotificationSystem& noti
 void AddTutorialHints(GameObject& canvas, Hollenby::TutorialManager& tutorial);
 /// With the button that opens it.
 void AddPausePanel(GameObject& canvas, Hollenby::ConfigurationPanelManager& pause);
-/// From the catch until a revive, nothing of the `distractions` lies over his face.
-void AddDeathScreens(GameObject& canvas, Hollenby::DeathManager& death,
-                     std::initializer_list<GameObject*> distractions);
+/// From the catch until a revive, nothing of the `distractions` lies over his face, and nothing is seen in the `hand`.
+void AddDeathScreens(GameObject& canvas, Hollenby::DeathManager& death, std::initializer_list<GameObject*> distractions,
+                     GameObject& hand);
 void AddKeypad(GameObject& canvas, Hollenby::PasswordBoxInteractable& box);
 
 } // namespace Content

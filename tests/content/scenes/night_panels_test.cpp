@@ -1,8 +1,11 @@
 #include "content/scenes/lasting_services.h"
 #include "content/scenes/stalked_street.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/input/input.h"
 #include "engine/ui/interface.h"
 #include "engine/ui/rect_transform.h"
+#include "game/items/item_object.h"
+#include "game/items/player_inventory.h"
 #include "support/scene_test.h"
 
 namespace Hollenby {
@@ -28,8 +31,12 @@ protected:
     StalkedStreet street{runtime, 180};
 };
 
-TEST_F(NightPanels, OnlyAnAdvertThatIsWatchedToItsEndRevives) {
+TEST_F(NightPanels, OnlyAnAdvertThatIsWatchedToItsEndRevivesAndNothingHeldIsSeenUntilThen) {
+    auto* item = scene.Find<ItemObject>();
+    scene.Find<Pacewright::PlayerInventory>()->PickUpItem(item);
+    const MeshRenderer& held = *item->Object().GetInChildren<MeshRenderer>();
     BeCaught();
+    EXPECT_FALSE(held.IsEnabled());
     Tap("Revive (advert)");
     Run(2s);
     Tap("CloseAdvert");
@@ -41,6 +48,7 @@ TEST_F(NightPanels, OnlyAnAdvertThatIsWatchedToItsEndRevives) {
     EXPECT_FALSE(street.death->IsPlayerDead());
     EXPECT_EQ(clock.TimeScale(), 1);
     EXPECT_TRUE(street.player->Controls.ControlsEnabled);
+    EXPECT_TRUE(held.IsEnabled());
 }
 
 TEST_F(NightPanels, TryingAgainBeginsTheSameNightAfresh) {

@@ -70,7 +70,8 @@ void AddDeath(const Stage& stage) {
     death.jumpscareAudioSource = death.Object().Add<AudioSource>();
     death.jumpscareClip = stage.sounds.stalker.jumpscare;
     death.jumpscareVolume = death.Object().Add<TapeVolume>();
-    AddDeathScreens(stage.hud.death, death, {&stage.hud.world, &stage.hud.status, &stage.hud.front});
+    AddDeathScreens(stage.hud.death, death, {&stage.hud.world, &stage.hud.status, &stage.hud.front},
+                    *stage.gameManager.player->Get<Pacewright::PlayerInventory>()->ItemHoldPosition());
 }
 
 } // namespace
