@@ -22,6 +22,7 @@
 #include "game/items/player_inventory.h"
 #include "game/names.h"
 #include "game/night/difficulty.h"
+#include "game/night/game_manager.h"
 #include "game/night/tutorial_manager.h"
 #include "game/player/look_turn.h"
 #include "game/player/modules/ladder_module.h"
@@ -187,6 +188,8 @@ TEST_F(PlayerAtHome, TheBedroomDoorOpeningOntoHimByTheWallLetsHimWalkOut) {
 TEST_F(PlayerAtHome, MarkersAtTheEdgeKeepOffTheButtonsAndTheWordsAtEveryWidth) {
     Stand(street->Places().Named("hall").position, Axis::Forward);
     inventory->PickUpItem(scene.Find<ItemObject>());
+    // As when he hides.
+    Hollenby::GameManager::Instance()->SetLeaveHideButtonVisible(true);
     // Markers all round him, most of them out of view.
     const Vec3 eye = player->Main.Camera->Object().Position();
     for (int yaw = 0; yaw < 360; yaw += 10) {

@@ -143,7 +143,7 @@ void SetUpPlayer(const Stage& stage) {
     AddModules(body, head);
     AddFlashlightAndReach(body, head);
     AddPlayerControls(stage.hud.controls, body);
-    AddMarkerDisplay(stage.hud.world, {stage.hud.controls, stage.hud.status, stage.hud.front});
+    AddMarkerDisplay(stage.hud.world, {stage.hud.controls, stage.hud.status, stage.hud.panels, stage.hud.front});
     stage.gameManager.player = body;
 
     AddItems(stage.props);
