@@ -63,7 +63,10 @@ private:
     void OnDisable() override {
         SetAlphas(1);
         for (MeshRenderer* renderer : hidden) {
-            renderer->SetIsEnabled(true);
+            // Gone with the scene when he tries again.
+            if (renderer) {
+                renderer->SetIsEnabled(true);
+            }
         }
         hidden.clear();
     }
@@ -75,11 +78,9 @@ private:
     }
 
     void Hide(const GameObject& object) {
-        for (const auto& component : object.Components()) {
-            if (auto* renderer = dynamic_cast<MeshRenderer*>(component.get()); renderer && renderer->IsEnabled()) {
-                renderer->SetIsEnabled(false);
-                hidden.emplace_back(*renderer);
-            }
+        if (auto* renderer = object.Get<MeshRenderer>(); renderer && renderer->IsEnabled()) {
+            renderer->SetIsEnabled(false);
+            hidden.emplace_back(*renderer);
         }
         for (const GameObject* child : object.Children()) {
             Hide(*child);

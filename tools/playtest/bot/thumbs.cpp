@@ -37,9 +37,7 @@ bool Thumbs::Tap(std::string_view controlName) {
 }
 
 void Thumbs::Tap(const GameObject& object) {
-    const Vec2 centre = ScreenRectOf(object).Centre();
-    CheckReach(object, centre);
-    input.Tap(centre);
+    input.Tap(PointOn(object));
 }
 
 void Thumbs::Touch(Finger finger, std::string_view controlName, const Vec2& drag) {
@@ -51,15 +49,16 @@ void Thumbs::Touch(Finger finger, std::string_view controlName, const Vec2& drag
         }
         return;
     }
-    const Vec2 centre = ScreenRectOf(control->Object()).Centre();
-    CheckReach(control->Object(), centre);
+    const Vec2 centre = PointOn(control->Object());
     input.PressFinger(finger, centre);
     input.MoveFinger(finger, centre + drag);
 }
 
-void Thumbs::CheckReach(const GameObject& object, const Vec2& pixel) {
-    const Control* reached = interface.ControlAt(pixel);
+Vec2 Thumbs::PointOn(const GameObject& object) {
+    const Vec2 centre = ScreenRectOf(object).Centre();
+    const Control* reached = interface.ControlAt(centre);
     if (reached && !reached->Object().IsInside(object)) {
         Log::Error("A thumb on {} touches {} instead", object.name, reached->Object().name);
     }
+    return centre;
 }

@@ -26,8 +26,8 @@ private:
     enum Finger : std::uint8_t { LeftThumb, RightThumb, RightIndex };
 
     void Touch(Finger finger, std::string_view controlName, const Vec2& drag = {});
-    /// Logs an error when another control lies over `object` where the thumb goes down.
-    void CheckReach(const GameObject& object, const Vec2& pixel);
+    /// Where a thumb goes down on `object`. Logs an error when another control lies over it there.
+    Vec2 PointOn(const GameObject& object);
 
     Input& input;
     Interface& interface;
