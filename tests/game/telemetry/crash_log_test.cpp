@@ -103,6 +103,12 @@ TEST_F(CrashLog, ARealCrashOnAnyThreadLeavesItsEntryAndItsReport) {
     UseLocalProviders(runtime);
     Spawn<CrashLogger>();
     Spawn<FirebaseTelemetry>();
+    // A fork copies only this thread: were the store's backup of the new user id still at work, the crash could wait
+    // for a lock that nobody in the copy holds any more.
+    for (int wait = 0; wait < 500 && Read("prefs_last_good.json") != Read("prefs.json"); ++wait) {
+        std::this_thread::sleep_for(10ms);
+    }
+    std::this_thread::sleep_for(50ms);
 
     for (const Crash& crash : crashes) {
         std::filesystem::remove(saveFolder.Path() / "crash_log.txt");
