@@ -54,6 +54,7 @@ void StalkerAI::OnUpdate() {
     if (!player || IsExternallyPaused() || !IsNightPlaying()) {
         return;
     }
+    KillOnLastingTouch();
     if (IsPlayerHidden()) {
         UpdateChase();
         return;
@@ -146,7 +147,24 @@ void StalkerAI::BeginJumpscare() {
 }
 
 void StalkerAI::OnTriggerEnter(Collider& other) {
+    if (other.Object().tag == Tag::Player) {
+        touching.emplace_back(other);
+    }
     TryKillPlayerFromCollider(other);
+}
+
+void StalkerAI::OnTriggerExit(Collider& other) {
+    // A contact with each of his triggers ends on its own, so one of several is taken away.
+    if (const auto found = std::ranges::find(touching, &other, &Ref<Collider>::Get); found != touching.end()) {
+        touching.erase(found);
+    }
+}
+
+void StalkerAI::KillOnLastingTouch() {
+    std::erase_if(touching, [](const Ref<Collider>& collider) { return !collider; });
+    if (!touching.empty()) {
+        TryKillPlayerFromCollider(*touching.front());
+    }
 }
 
 void StalkerAI::OnCollisionEnter(Collider& other) {

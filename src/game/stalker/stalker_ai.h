@@ -141,6 +141,7 @@ private:
     void OnStart() override;
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
+    void OnTriggerExit(Collider& other) override;
     void OnCollisionEnter(Collider& other) override;
 
     void ResolvePlayer();
@@ -149,6 +150,8 @@ private:
     void FacePlayer();
     void TurnTowards(const Vec3& direction, float sharpness);
     void TryKillPlayerFromCollider(const Collider& collider);
+    /// A touch that began while he could not kill, as when the player hid inside him, kills once he can.
+    void KillOnLastingTouch();
 
     bool IsAgentActive() const;
     bool IsAgentUsable() const;
@@ -199,6 +202,8 @@ private:
     void TryWarpNearPlayer();
 
     Ref<Pacewright::Player> playerController;
+    /// The player's colliders that are inside one of his own triggers.
+    std::vector<Ref<Collider>> touching;
     /// Known once he has started.
     std::optional<Transform> initialPose;
     int externalPauseCount = 0;

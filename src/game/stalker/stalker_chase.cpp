@@ -16,6 +16,9 @@ constexpr float Negligible = 0.01f;
 constexpr float ArrivalDistance = 0.1f;
 /// An agent that wants to go slower than this is not moving by itself.
 constexpr float SlowestRun = 0.1f;
+/// Waiting for a hidden player, he stands this far across the ground from where the player hid: out of his touch, so
+/// that a player who waits until he gives up can come out, and near enough that one who comes out sooner is caught.
+constexpr float HiddenStandOff = 1.2f;
 
 } // namespace
 
@@ -161,7 +164,7 @@ void StalkerAI::ChaseMove() {
         return;
     }
     const Vec3 way = FlatWayToTarget();
-    if (Length(way) >= ArrivalDistance) {
+    if (Length(way) >= (hiddenPursuit ? HiddenStandOff : ArrivalDistance)) {
         Object().SetPosition(Object().Position() + Normalized(way) * chaseSpeed * DeltaTime());
         Object().SetForward(way);
     }
@@ -175,7 +178,11 @@ void StalkerAI::UpdateNavMeshChase() {
         UpdateOffMeshRecovery();
         return;
     }
-    agent->isStopped = false;
+    agent->isStopped = hiddenPursuit && Length(FlatWayToTarget()) <= HiddenStandOff;
+    if (agent->isStopped) {
+        agent->SetVelocity({});
+        return;
+    }
     chaseRepathTimer -= DeltaTime();
     if (chaseRepathTimer <= 0 || agent->IsPathStale()) {
         chaseRepathTimer = chaseRepathInterval;

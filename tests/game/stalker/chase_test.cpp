@@ -121,11 +121,41 @@ TEST_F(Hiding, HeRunsToWhereThePlayerHidCannotKillHimAndGivesUp) {
 
     Run(8.9s);
     EXPECT_TRUE(stalker->IsChasing());
-    EXPECT_LT(Length(Flat(Where())), 0.5f);
+    EXPECT_THAT(Length(Flat(Where())), testing::AllOf(testing::Gt(1.0f), testing::Lt(1.5f)));
 
     Run(6.2s);
     EXPECT_FALSE(stalker->IsChasing());
     EXPECT_FALSE(death->IsPlayerDead());
+}
+
+TEST_F(Hiding, ComingOutIntoHimKillsWhetherHeGaveUpOrNot) {
+    Ref<HideObject> wardrobe;
+    BeginNight([&] {
+        LayMesh();
+        wardrobe = AddSpot(1);
+        stalker->hiddenChaseCancelMaxSeconds = 5;
+    });
+    stalker->StartChase();
+    Use(*wardrobe);
+    Run(6s);
+    ASSERT_FALSE(stalker->IsChasing());
+    hiding->ExitHide();
+    EXPECT_FALSE(IsCaughtWithin(1s));
+
+    Use(*wardrobe);
+    stalker->Object().SetPosition({0.4f, Chest, 0});
+    EXPECT_FALSE(IsCaughtWithin(1s));
+    hiding->ExitHide();
+    EXPECT_TRUE(IsCaughtWithin(0.1s));
+
+    death->RewardGivenRevive();
+    stalker->Object().SetPosition({0, Chest, -6});
+    stalker->StartChase();
+    Use(*wardrobe);
+    Run(3s);
+    ASSERT_TRUE(stalker->IsChasing());
+    hiding->ExitHide();
+    EXPECT_TRUE(IsCaughtWithin(0.5s));
 }
 
 TEST_F(Hiding, NoRecoveryMovesHimUntilThePlayerComesOutAgain) {

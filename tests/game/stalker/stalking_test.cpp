@@ -117,7 +117,7 @@ TEST_F(Stalking, AChaseStartsFarOffOnlyFromTheThresholdAndWaitsUntilHeIsUnseen) 
     EXPECT_THAT(Where(), IsNear(node, 0.6f));
 }
 
-TEST_F(Stalking, OnlyTheBeginningOfATouchKillsAndNotWhileHeOrTheNightIsPaused) {
+TEST_F(Stalking, ATouchKillsAsSoonAsNeitherHeNorTheNightIsPaused) {
     BeginNight();
     const auto touch = [&] {
         stalker->Object().SetPosition(Start);
@@ -127,19 +127,30 @@ TEST_F(Stalking, OnlyTheBeginningOfATouchKillsAndNotWhileHeOrTheNightIsPaused) {
     };
     stalker->PauseEnemy();
     touch();
-    stalker->ResumeEnemy();
     manager->pauseNight();
+    stalker->ResumeEnemy();
     touch();
-    manager->ResumeNight();
     EXPECT_FALSE(IsCaughtWithin(1s));
 
-    touch();
+    manager->ResumeNight();
+    Step();
     EXPECT_TRUE(death->IsPlayerDead());
     EXPECT_EQ(stalker->enemyAnimator->speed, 1);
 
     death->RewardGivenRevive();
     EXPECT_FALSE(stalker->IsExternallyPaused());
     EXPECT_THAT(Where(), IsNear(Start));
+}
+
+TEST_F(Stalking, APlayerWhoseColliderComesBackOnInsideHimDies) {
+    BeginNight();
+    auto& capsule = *player->Object().Get<CharacterController>();
+    capsule.SetIsEnabled(false);
+    stalker->Object().SetPosition({0.4f, Chest, 0});
+    EXPECT_FALSE(IsCaughtWithin(1s));
+
+    capsule.SetIsEnabled(true);
+    EXPECT_TRUE(IsCaughtWithin(0.1s));
 }
 
 TEST_F(Stalking, OnGhostHeIsSwitchedOffButCanStillBeFound) {
