@@ -50,7 +50,10 @@ double Tidy(float value) {
 class Backup {
 public:
     Backup(fs::path file, fs::path lastGood)
-        : file(std::move(file)), lastGood(std::move(lastGood)), worker([this] { Work(); }) {}
+        : file(std::move(file)), lastGood(std::move(lastGood)), worker([this, relay = Log::RelayOfThisThread()] {
+              const Log::RelayTo relayed(relay);
+              Work();
+          }) {}
     Backup(const Backup&) = delete;
     Backup& operator=(const Backup&) = delete;
     /// After the last save handed over is backed up.

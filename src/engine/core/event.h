@@ -65,6 +65,13 @@ public:
         });
     }
 
+    /// Whether any listener's owner is still alive.
+    bool HasListeners() const {
+        bool found = false;
+        ForEach([&](const auto& listener) { found = found || static_cast<bool>(listener); });
+        return found;
+    }
+
     void Raise(Args... args) const {
         ForEach([&](const auto& listener) { Contained([&] { listener(args...); }); });
     }

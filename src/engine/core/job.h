@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/core/event.h"
+#include "engine/core/log.h"
 
 #include <chrono>
 #include <exception>
@@ -12,24 +13,41 @@
 /// Tells of a job that threw and was dropped without being collected, on the thread that dropped it.
 Event<const std::exception_ptr&>& UnobservedJobFailures();
 
-/// Work on a thread of its own. It must not touch the scene. Dropping a job waits for its end.
+/// Work on a thread of its own. It must not touch the scene. Dropping a job waits for its end. What it logs is heard
+/// on the thread that made it, by the next `Log::DeliverRelayed` there, or at once when it is collected.
 template <class Result> class Job {
 public:
-    explicit Job(std::function<Result()> work) : future(std::async(std::launch::async, std::move(work))) {}
+    explicit Job(std::function<Result()> work)
+        : future(std::async(std::launch::async, [relay = Log::RelayOfThisThread(), work = std::move(work)] {
+              const Log::RelayTo relayed(relay);
+              return work();
+          })) {}
     Job(const Job&) = delete;
     Job& operator=(const Job&) = delete;
     ~Job() {
         if (future.valid()) {
             Attempt([this] { future.get(); }, [] { UnobservedJobFailures().Raise(std::current_exception()); });
+            Log::DeliverRelayed();
         }
     }
 
     bool IsDone() const { return future.wait_for(std::chrono::seconds(0)) == std::future_status::ready; }
 
     /// Waits for the result, or throws what the work threw. Only once.
-    Result Collect() { return future.get(); }
+    Result Collect() {
+        const Delivery delivery;
+        return future.get();
+    }
 
 private:
+    /// Hands over what the work logged once its result has been taken, even when it threw.
+    struct Delivery {
+        Delivery() = default;
+        Delivery(const Delivery&) = delete;
+        Delivery& operator=(const Delivery&) = delete;
+        ~Delivery() { Log::DeliverRelayed(); }
+    };
+
     std::future<Result> future;
 };
 

@@ -1,5 +1,6 @@
 #include "engine/scene/runtime.h"
 
+#include "engine/core/log.h"
 #include "engine/scene/component.h"
 #include "engine/scene/tween.h"
 
@@ -35,6 +36,7 @@ Runtime& Runtime::Current() {
 
 void Runtime::Step(double seconds) {
     clock.BeginFrame(seconds);
+    Log::DeliverRelayed();
     On(Phase::Input).Raise();
     On(Phase::Interface).Raise();
     scene.StartPending();

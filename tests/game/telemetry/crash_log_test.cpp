@@ -1,4 +1,5 @@
 #include "engine/core/files.h"
+#include "engine/core/job.h"
 #include "engine/ui/text.h"
 #include "game/telemetry/crash_logger.h"
 #include "game/telemetry/outside_services.h"
@@ -46,6 +47,37 @@ TEST_F(CrashLog, RecordsErrorsAndMarkersOnce) {
                                  "\n[23:05:07] [APP QUIT] Total errors: 2\n\n"
                                  "\n[23:05:07] [APP CLOSED] Total errors: 2\n\n"));
     EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Exception), 2);
+}
+
+TEST_F(CrashLog, RecordsOnceTheErrorsOfWorkOnOtherThreadsWhetherItHasEndedOrNot) {
+    Spawn<CrashLogger>();
+    std::promise<void> written;
+    std::promise<void> mayEnd;
+    Job<void> building([&] {
+        Log::Error("a mesh is broken");
+        written.set_value();
+        mayEnd.get_future().wait();
+        Log::Error("a sound is broken");
+    });
+    written.get_future().wait();
+    Step();
+    EXPECT_THAT(Read(), HasSubstr("[Error]\na mesh is broken\n---\n"));
+
+    mayEnd.set_value();
+    building.Collect();
+    Step();
+    EXPECT_THAT(Read(), HasSubstr("[Error]\na sound is broken\n---\n"));
+    EXPECT_EQ(log.Count(LogLevel::Error, "is broken"), 2);
+    EXPECT_EQ(Read().find("mesh"), Read().rfind("mesh"));
+}
+
+TEST_F(CrashLog, TellsWhyTheLogCannotBeRead) {
+    Spawn<CrashLogger>();
+    std::filesystem::remove(saveFolder.Path() / "crash_log.txt");
+    std::filesystem::create_directory(saveFolder.Path() / "crash_log.txt");
+
+    EXPECT_EQ(CrashLogger::GetRecentLog(10),
+              "Error reading log: " + std::make_error_code(std::errc::is_a_directory).message());
 }
 
 TEST_F(CrashLog, OnlyALogOverTheLimitIsMovedAside) {
