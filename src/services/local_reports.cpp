@@ -17,9 +17,27 @@ std::string LineOf(const Json& object) {
 } // namespace
 
 ReportFile::ReportFile(const Runtime& runtime) : path(runtime.Settings().saveFolder / "analytics.jsonl") {
+    SetTornLineAside();
     std::error_code error;
     const std::uintmax_t found = std::filesystem::file_size(path, error);
     size = error ? 0 : found;
+}
+
+void ReportFile::SetTornLineAside() {
+    const std::optional<std::string> text = ReadFile(path);
+    if (!text || text->empty() || text->ends_with('\n')) {
+        return;
+    }
+    const std::size_t tornFrom = text->rfind('\n') + 1; // 0 when the whole file is the torn line
+    const std::string torn = text->substr(tornFrom) + '\n';
+    std::error_code error = AppendToFile(path.parent_path() / "analytics_torn.jsonl", torn);
+    if (!error) {
+        std::filesystem::resize_file(path, tornFrom, error);
+    }
+    if (error) {
+        // Left where it is, the torn line at least does not swallow the next one.
+        std::ignore = AppendToFile(path, "\n");
+    }
 }
 
 void ReportFile::Append(std::string line) {

@@ -10,7 +10,8 @@
 
 class Runtime;
 
-/// `analytics.jsonl`: an object a line, on the disk as soon as it is written. A line that cannot be written is lost.
+/// `analytics.jsonl`: an object a line, on the disk as soon as it is written. A line that cannot be written is lost,
+/// and one that a crash or a full disk cut short is moved to `analytics_torn.jsonl` at the next start.
 class ReportFile {
 public:
     /// A file of this size is moved aside, in place of the one that was moved aside before.
@@ -22,6 +23,8 @@ public:
     void Append(std::string line);
 
 private:
+    void SetTornLineAside();
+
     std::filesystem::path path;
     /// Recursive, because a crash in here comes back with its report.
     std::recursive_mutex mutex;

@@ -173,14 +173,16 @@ TEST_F(Telemetry, ExceptionsAreForwardedAndPlainErrorsOnlyOnRequest) {
     Log::Write(LogLevel::Exception, "thrown", "at Here");
     telemetry.forwardEngineErrorsAsNonFatal = true;
     Log::Error("second");
+    Job<void>([] { Log::Error("built in the background"); }).Collect();
     std::ignore = std::make_unique<Job<void>>([] { throw std::runtime_error("lost"); });
     telemetry.crashlyticsCollectionEnabled = false;
     Log::Error("third");
 
     EXPECT_THAT(crashReports.reports,
                 ElementsAre("Unity Exception: thrown / thrown\nat Here", "Unity Error: second / second\n",
+                            "Unity Error: built in the background / built in the background\n",
                             "Unobserved task exception. / lost"));
-    EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Exception), 4);
+    EXPECT_EQ(log.Count(LogLevel::Error) + log.Count(LogLevel::Exception), 5);
 }
 
 TEST_F(Telemetry, ADeviceIsInTheTierThatBothItsMemoriesReach) {
@@ -232,8 +234,22 @@ TEST_F(LocalReports, EveryLineIsValidAndOnTheDiskAtOnce) {
               "[\"x\",null][\"x\",\"\uFFFD\\n\"][\"x\",3]");
 }
 
+TEST_F(LocalReports, ALineThatWasCutShortIsSetAsideAndTheNextStartsALineOfItsOwn) {
+    for (const std::string torn : {R"({"event": "night_st)", R"({"a": 1})"}) {
+        for (const std::string before : {"", "{\"kept\": 1}\n"}) {
+            ASSERT_FALSE(ReplaceFile(path, before + torn));
+            std::filesystem::remove(saveFolder.Path() / "analytics_torn.jsonl");
+            ReportFile file(runtime);
+            file.Append(R"({"next": 2})");
+
+            EXPECT_EQ(ReadFile(path), before + "{\"next\": 2}\n");
+            EXPECT_EQ(ReadFile(saveFolder.Path() / "analytics_torn.jsonl"), torn + "\n");
+        }
+    }
+}
+
 TEST_F(LocalReports, AFullFileIsMovedAsideAndAMissingFolderCostsNothing) {
-    ASSERT_FALSE(ReplaceFile(path, std::string(ReportFile::FullSize, '?')));
+    ASSERT_FALSE(ReplaceFile(path, std::string(ReportFile::FullSize - 1, '?') + '\n'));
     Start();
     EXPECT_EQ(LastLine()["event"], "firebase_ready");
     EXPECT_EQ(std::filesystem::file_size(saveFolder.Path() / "analytics_old.jsonl"), ReportFile::FullSize);
