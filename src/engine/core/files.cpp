@@ -72,8 +72,14 @@ std::error_code SyncFolderOf(const std::filesystem::path& path) {
 } // namespace
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+    std::error_code ignored;
+    return ReadFile(path, ignored);
+}
+
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::error_code& error) {
     std::string text;
-    if (File(path, O_RDONLY).Read(text).Error()) {
+    error = File(path, O_RDONLY).Read(text).Error();
+    if (error) {
         return std::nullopt;
     }
     return text;

@@ -9,6 +9,9 @@
 /// Nothing when the file is missing or cannot be read.
 std::optional<std::string> ReadFile(const std::filesystem::path& path);
 
+/// Nothing when the file is missing or cannot be read, and then `error` says why.
+std::optional<std::string> ReadFile(const std::filesystem::path& path, std::error_code& error);
+
 enum class Durability {
     /// The new contents outlive the process at once, and the power once `SyncFile` has returned.
     InTheSystem,

@@ -16,6 +16,7 @@ void TMP_AnalogGlitch::SyncGhostText() {
     if (mainText && IsRunning()) {
         EnsureGhosts();
         RedressGhosts();
+        copiedStyle = mainText->style;
     }
 }
 
@@ -36,10 +37,17 @@ void TMP_AnalogGlitch::OnDisable() {
     std::erase(Service<Instances>().enabled, this);
 }
 
+void TMP_AnalogGlitch::OnLateUpdate() {
+    if (mainText && mainText->style != copiedStyle) {
+        SyncGhostText();
+    }
+}
+
 void TMP_AnalogGlitch::Dress(GameObject& ghost, const Color& tint) {
     if (mainText) {
         auto& copy = ghost.GetOrAdd<Text>();
         CopyTextSettings(*mainText, copy);
+        copiedStyle = mainText->style;
         copy.color = tint;
     }
 }

@@ -22,8 +22,11 @@ private:
 
     void OnEnable() override;
     void OnDisable() override;
+    /// A text's words tell when they change, but its style does not: its size or alignment is caught here.
+    void OnLateUpdate() override;
     void Dress(GameObject& ghost, const Color& tint) override;
     void ON_TEXT_CHANGED(const Text& changed); // NOLINT(readability-identifier-naming)
 
     Ref<Text> mainText;
+    TextStyle copiedStyle;
 };

@@ -161,12 +161,10 @@ void DoorSystemCallback::Unlock() {
 
 void DoorSystemCallback::OnMoveStarted() {
     (isOpen ? onDoorOpen : onDoorClose).Raise();
-    if (!hasTwinDoor || !twinDoor || twinDoor->isOpen == isOpen) {
-        return;
-    }
-    if (isOpen) {
+    // A twin that is open is closed with this leaf even when it is not meant to follow it: it never stays open alone.
+    if (isOpen && hasTwinDoor && twinDoor && !twinDoor->isOpen) {
         twinDoor->OpenDoor();
-    } else {
+    } else if (!isOpen && twinDoor && twinDoor->isOpen) {
         twinDoor->CloseDoor();
     }
 }

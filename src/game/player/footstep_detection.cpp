@@ -59,7 +59,7 @@ const Data* ByLook(const FootstepAsset& asset, const MaterialPtr& material, std:
 const Data* BySubMesh(const FootstepAsset& asset, const MeshRenderer& renderer, const MeshCollider& collider,
                       int triangle) {
     const MeshPtr& mesh = collider.mesh && collider.mesh->Model() ? collider.mesh->Model() : renderer.mesh;
-    if (triangle < 0 || mesh->subMeshes.size() <= 1) {
+    if (triangle < 0 || !mesh || mesh->subMeshes.size() <= 1) {
         return nullptr;
     }
     const std::size_t subMesh = std::min<std::size_t>(FootstepAsset::GetSubmeshIndexFromTriangle(mesh.get(), triangle),

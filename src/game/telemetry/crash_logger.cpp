@@ -178,9 +178,10 @@ std::string CrashLogger::GetRecentLog(int maxChars) {
     if (std::error_code ignored; !std::filesystem::exists(path, ignored)) {
         return "No log file found";
     }
-    const std::optional<std::string> text = ReadFile(path);
+    std::error_code error;
+    const std::optional<std::string> text = ReadFile(path, error);
     if (!text) {
-        return fmt::format("Error reading log: {} cannot be read", path.string());
+        return "Error reading log: " + error.message();
     }
     const std::size_t limit = std::max(maxChars, 0);
     return CharacterCount(*text) <= limit ? *text : "..." + LastCharacters(*text, limit);

@@ -59,8 +59,9 @@ TEST_F(Effects, ATextsCopiesSayWhatItSaysAndABrokenPairIsReplacedWhole) {
     EXPECT_EQ(canvas.Children()[0]->Get<Text>()->GetText(), "Night 2");
 
     text.style.fontSize = 64;
-    TMP_AnalogGlitch::ForceSyncAll();
-    EXPECT_EQ(canvas.Children()[1]->Get<Text>()->style.fontSize, 64);
+    text.style.align = Align::Left;
+    Step();
+    EXPECT_EQ(canvas.Children()[1]->Get<Text>()->style, text.style);
 }
 
 TEST_F(Effects, ScanLinesStayInStepThroughSlowFrames) {

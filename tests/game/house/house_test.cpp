@@ -147,6 +147,21 @@ TEST_F(House, ADoorUsedInMidMoveTurnsBackWithItsTwin) {
     EXPECT_THAT(twin.Object().Position(), IsNear({0, 1, 10}));
 }
 
+TEST_F(House, AnOpenTwinIsClosedWithItsLeafEvenWhenItDoesNotFollowIt) {
+    auto& door = Hang<DoorSystemCallback>();
+    auto& twin = Hang<DoorSystemCallback>();
+    door.twinDoor = twin;
+    Step();
+
+    Use(twin);
+    Use(door);
+    Run(2.1s);
+    ASSERT_TRUE(door.isOpen && twin.isOpen);
+    Use(door);
+    Run(2.1s);
+    EXPECT_FALSE(door.isOpen || twin.isOpen);
+}
+
 TEST_F(House, ALeafThatComesToRestOnSomebodyTurnsSolidOnlyOnceHeHasLeftIt) {
     Ref<SimpleOpenClose> swung;
     Ref<DoorSystem_Tween> tweened;
