@@ -64,12 +64,14 @@ private:
     Ref<GameObject> filth;
 };
 
-/// Makes `spot` pass its use on to `chore`, and gives its collider. That is off until the chore switches it on.
-template <class Interactable> Collider& Serve(const UseSpot& spot, auto& chore) {
-    spot.object->Add<Interactable>().taskManager = chore;
-    spot.collider->SetIsEnabled(false);
-    return *spot.collider;
-}
+/// Where a chore's fields for a thing that the player uses are: its collider, its marker, the guide's slot for that
+/// marker, and the source that it is heard from. Only the collider is always there.
+template <class Manager> struct Station {
+    Ref<Collider> Manager::*collider;
+    Ref<GameObject> Manager::*marker = nullptr;
+    Ref<GameObject> WaypointManager::*guided = nullptr;
+    Ref<AudioSource> Manager::*voice = nullptr;
+};
 
 /// Brings the nine chores to life, one after the other.
 class Housekeeper {
@@ -91,12 +93,14 @@ public:
 
     void AddTv() const {
         auto& tv = AddChore(board.tvTaskManager, "TV");
-        tv.tvInteractCollider = Serve<TVInteractable>(props.tv.use, tv);
-        tv.tvWaypointFinder = guide.tvWaypoint = AddWaypoint(*props.tv.use.marker);
+        Equip<TVInteractable>(tv, props.tv.use,
+                              {.collider = &TVTaskManager::tvInteractCollider,
+                               .marker = &TVTaskManager::tvWaypointFinder,
+                               .guided = &WaypointManager::tvWaypoint,
+                               .voice = &TVTaskManager::tvAudioSource});
         tv.tvScreenRenderer = props.tv.screen;
         tv.brokenMaterial = props.tv.broken;
         tv.workingMaterial = props.tv.working;
-        tv.tvAudioSource = AddVoice(props.tv.use);
         tv.staticNoise = sounds.tv.staticLoop;
         tv.fixSound = sounds.tv.fix;
         tv.workingSound = sounds.tv.workingLoop;
@@ -104,31 +108,37 @@ public:
 
     void AddFireplace() const {
         auto& fire = AddChore(board.fireplaceTaskManager, "Fireplace");
-        fire.fireplaceInteractCollider = Serve<FireplaceInteractable>(props.fireplace.use, fire);
-        fire.fireplaceWaypointFinder = guide.fireplaceWaypoint = AddWaypoint(*props.fireplace.use.marker);
+        Equip<FireplaceInteractable>(fire, props.fireplace.use,
+                                     {.collider = &FireplaceTaskManager::fireplaceInteractCollider,
+                                      .marker = &FireplaceTaskManager::fireplaceWaypointFinder,
+                                      .guided = &WaypointManager::fireplaceWaypoint,
+                                      .voice = &FireplaceTaskManager::fireAudioSource});
         fire.fireEffect = props.fireplace.fire;
         fire.fireLight = props.fireplace.light;
-        fire.fireAudioSource = AddVoice(props.fireplace.use);
         fire.igniteSound = sounds.fireplace.ignite;
         fire.burningLoopSound = sounds.fireplace.burningLoop;
     }
 
     void AddPool() const {
         auto& pool = AddChore(board.poolTaskManager, "Pool");
-        pool.poolInteractCollider = Serve<PoolInteractable>(props.pool.use, pool);
-        pool.poolWaypointFinder = guide.poolWaypoint = AddWaypoint(*props.pool.use.marker);
+        Equip<PoolInteractable>(pool, props.pool.use,
+                                {.collider = &PoolTaskManager::poolInteractCollider,
+                                 .marker = &PoolTaskManager::poolWaypointFinder,
+                                 .guided = &WaypointManager::poolWaypoint,
+                                 .voice = &PoolTaskManager::poolAudioSource});
         pool.dirtyPoolObject = props.pool.dirty;
         pool.cleanPoolObject = props.pool.clean;
-        pool.poolAudioSource = AddVoice(props.pool.use);
         pool.cleaningSound = sounds.pool.cleaning;
         pool.cleanedSound = sounds.pool.cleaned;
     }
 
     void AddToilet() const {
         auto& toilet = AddChore(board.toiletTaskManager, "Toilet");
-        toilet.toiletInteractCollider = Serve<ToiletInteractable>(props.toilet.use, toilet);
-        toilet.toiletWaypointLocator = guide.toiletWaypoint = AddWaypoint(*props.toilet.use.marker);
-        toilet.audioSource = AddVoice(props.toilet.use);
+        Equip<ToiletInteractable>(toilet, props.toilet.use,
+                                  {.collider = &ToiletTaskManager::toiletInteractCollider,
+                                   .marker = &ToiletTaskManager::toiletWaypointLocator,
+                                   .guided = &WaypointManager::toiletWaypoint,
+                                   .voice = &ToiletTaskManager::audioSource});
         toilet.scrubSound = sounds.toilet.scrubLoop;
         toilet.flushSound = sounds.toilet.flush;
         toilet.completeSound = sounds.toilet.complete;
@@ -137,8 +147,10 @@ public:
 
     void AddShower() const {
         auto& shower = AddChore(board.showerTaskManager, "Shower");
-        shower.showerInteractCollider = Serve<ShowerInteractable>(props.shower, shower);
-        shower.showerWaypointFinder = guide.showerWaypoint = AddWaypoint(*props.shower.marker);
+        Equip<ShowerInteractable>(shower, props.shower,
+                                  {.collider = &ShowerTaskManager::showerInteractCollider,
+                                   .marker = &ShowerTaskManager::showerWaypointFinder,
+                                   .guided = &WaypointManager::showerWaypoint});
         shower.fadeCanvasGroup = AddBlackLayer(stage.hud.curtain);
         shower.showerAudioSource = shower.Object().Add<AudioSource>();
         shower.showerSound = sounds.shower.running;
@@ -147,8 +159,9 @@ public:
     void AddLaundry() const {
         auto& laundry = AddChore(board.laundryTaskManager, "Laundry");
         const BasketProp& basket = props.clothingBasket;
-        laundry.clothingBasketCollider = Serve<ClothingBasketInteractable>(basket.use, laundry);
-        basket.use.object->Get<ClothingBasketInteractable>()->spawnTransform = basket.spawnPoint;
+        Equip<ClothingBasketInteractable>(laundry, basket.use,
+                                          {.collider = &LaundryTaskManager::clothingBasketCollider})
+            .spawnTransform = basket.spawnPoint;
         laundry.dirtyClothingPrefab = ItemPrefab(ItemKind::Clothing);
         laundry.pickupClothingSound = sounds.laundry.pickup;
         laundry.washingMachine = AddWashingMachine(laundry);
@@ -159,8 +172,10 @@ public:
 
     void AddTrash() const {
         auto& trash = AddChore(board.trashTaskManager, "Trash");
-        trash.trashBinCollider = Serve<TrashBinInteractable>(props.bin, trash);
-        trash.trashWaypointFinder = guide.trashBinWaypoint = AddWaypoint(*props.bin.marker);
+        Equip<TrashBinInteractable>(trash, props.bin,
+                                    {.collider = &TrashTaskManager::trashBinCollider,
+                                     .marker = &TrashTaskManager::trashWaypointFinder,
+                                     .guided = &WaypointManager::trashBinWaypoint});
         trash.trashBinLocator = props.bin.marker;
         trash.depositTrashSound = sounds.trash.deposit;
         trash.trashBagPrefab = [makeBag = ItemPrefab(ItemKind::TrashBag)](GameObject& bag) {
@@ -178,10 +193,14 @@ public:
 
     void AddMail() const {
         auto& mail = AddChore(board.mailTaskManager, "Mail");
-        mail.mailboxCollider = Serve<MailboxInteractable>(props.mailbox.use, mail);
-        mail.kitchenTableCollider = Serve<KitchenTableInteractable>(props.kitchenTable.use, mail);
-        mail.mailboxWaypoint = guide.mailboxWaypoint = AddWaypoint(*props.mailbox.use.marker);
-        mail.kitchenTableWaypoint = guide.kitchenTableWaypoint = AddWaypoint(*props.kitchenTable.use.marker);
+        Equip<MailboxInteractable>(mail, props.mailbox.use,
+                                   {.collider = &MailTaskManager::mailboxCollider,
+                                    .marker = &MailTaskManager::mailboxWaypoint,
+                                    .guided = &WaypointManager::mailboxWaypoint});
+        Equip<KitchenTableInteractable>(mail, props.kitchenTable.use,
+                                        {.collider = &MailTaskManager::kitchenTableCollider,
+                                         .marker = &MailTaskManager::kitchenTableWaypoint,
+                                         .guided = &WaypointManager::kitchenTableWaypoint});
         mail.mailPrefab = ItemPrefab(ItemKind::Newspaper);
         mail.mailboxSpawnPoint = props.mailbox.spawnPoint;
         mail.kitchenTablePlacePoint = props.kitchenTable.placePoint;
@@ -232,6 +251,29 @@ private:
             chore.gameManager = stage.gameManager;
         }
         return chore;
+    }
+
+    /// Makes `spot` pass its use on to `chore`, with its collider off until the chore switches it on, and fills in
+    /// the chore's fields for it.
+    template <class Interactable, class Manager>
+    Interactable& Equip(Manager& chore, const UseSpot& spot, const Station<Manager>& station) const {
+        auto& interactable = spot.object->Add<Interactable>();
+        interactable.taskManager = chore;
+        spot.collider->SetIsEnabled(false);
+        chore.*station.collider = spot.collider;
+        if (station.marker || station.guided) {
+            GameObject& marker = AddWaypoint(*spot.marker);
+            if (station.marker) {
+                chore.*station.marker = marker;
+            }
+            if (station.guided) {
+                guide.*station.guided = marker;
+            }
+        }
+        if (station.voice) {
+            chore.*station.voice = AddVoice(spot);
+        }
+        return interactable;
     }
 
     static AudioSource& AddVoice(const UseSpot& spot) { return AddPlacedSource(*spot.marker); }
