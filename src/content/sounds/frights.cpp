@@ -147,23 +147,29 @@ Signal Waiting(Random& dice) {
     return sound.Wrap(2 * breath);
 }
 
-/// All those eyes have mouths as well.
+/// All those eyes have mouths as well. They come in one by one, and never in the same order.
 Signal Congregation(Random& dice) {
-    constexpr float seconds = 11;
-    Signal choir;
-    float entry = 0;
-    for (const float note : {-24.0f, -18.0f, -11.0f}) {
-        choir.Layer(Mouthed(Strings(dice, 8, Note(note), 2, 0.7f), Vowels::Oo, Vowels::Oh).Swell(), 0, entry);
-        entry += seconds / 3;
+    constexpr float seconds = 57;
+    constexpr std::array notes{-24.0f, -23.0f, -18.0f, -17.0f, -11.0f, -6.0f};
+    const Contour swelling = Contour::Wandering(dice, seconds + 2, 0.08f, 0.3f, 1);
+    Signal choir = Strings(dice, seconds + 2, Note(-36), 2, 0.4f).LowPass(300).Shape(swelling).Level(0);
+    Signal voices;
+    for (float entry = dice.Range(0.0f, 3.0f); entry < seconds; entry += dice.Range(5.0f, 11.0f)) {
+        const Signal voice = Strings(dice, dice.Range(6.0f, 12.0f), Note(dice.Pick(notes)), 2, 0.7f);
+        voices.Add(Mouthed(voice, dice.Chance(0.5f) ? Vowels::Oo : Vowels::Ah, Vowels::Oh).Swell(), entry,
+                   GainOf(dice.Range(-4.0f, 0.0f)));
     }
-    const Signal whisper = Whisper(dice, 2).Swell();
-    return choir.Layer(whisper, -7, dice.Range(0.0f, seconds)).Reverb(Spaces::Void).Wrap(seconds);
+    Signal whispers;
+    for (float time = dice.Range(2.0f, 8.0f); time < seconds; time += dice.Range(9.0f, 18.0f)) {
+        whispers.Add(Whisper(dice, dice.Range(1.5f, 2.5f)).Swell(), time);
+    }
+    return choir.Layer(voices, 0).Layer(whispers, -4).Reverb(Spaces::Void).Wrap(seconds);
 }
 
 } // namespace
 
 void OrderFrights(Recording& recording, Sounds& sounds) {
-    recording.WideLoop(sounds.night.evilLoop, "Evil night", -34, Congregation);
+    recording.WideLoop(sounds.night.evilLoop, "Evil night", -39, Congregation);
     recording.Loop(sounds.stalker.chaseLoop, "Chase", -13, Chase);
     recording.OneShot(sounds.stalker.dread, "Dread", -24, Dread);
     recording.OneShot(sounds.stalker.jumpscare, "Jumpscare", -7, Jumpscare);

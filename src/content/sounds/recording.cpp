@@ -46,31 +46,45 @@ void Recording::WideLoop(ClipPtr& clip, const std::string& name, float decibels,
 }
 
 std::vector<ClipPtr> Recording::Make() const {
+    // Each ear of a wide loop is a take of its own, so that the longest loops take no longer than the rest.
+    std::vector<std::pair<std::size_t, int>> takes;
+    std::vector<std::vector<Signal>> channels(orders.size());
+    for (std::size_t index = 0; index < orders.size(); ++index) {
+        const int ears = orders[index].form == Form::WideLoop ? 2 : 1;
+        channels[index].resize(ears);
+        for (int ear = 0; ear < ears; ++ear) {
+            takes.emplace_back(index, ear);
+        }
+    }
+    ParallelFor(takes.size(), [&](std::size_t take) {
+        const auto [index, ear] = takes[take];
+        channels[index][ear] = Perform(orders[index], ear);
+    });
+
     std::vector<ClipPtr> clips(orders.size());
     ParallelFor(orders.size(), [&](std::size_t index) {
         const Order& order = orders[index];
-        std::vector<Signal> channels = Perform(order);
-        for (Signal& channel : channels) {
+        std::vector<Signal>& ears = channels[index];
+        if (ears.size() == 2) {
+            const Signal left = ears[0];
+            ears[0].Add(ears[1], 0, Bleed);
+            ears[1].Add(left, 0, Bleed);
+        }
+        for (Signal& channel : ears) {
             channel.Level(order.decibels).Limit(Ceiling);
         }
-        *order.clip = clips[index] = MakeClip(order.name, channels);
+        *order.clip = clips[index] = MakeClip(order.name, ears);
     });
     return clips;
 }
 
-std::vector<Signal> Recording::Perform(const Order& order) {
-    Random dice(SeedOf(order.name));
-    std::vector<Signal> channels;
-    channels.push_back(order.recipe(dice));
+Signal Recording::Perform(const Order& order, int ear) {
+    Random dice(SeedOf(ear == 0 ? order.name : order.name + " right"));
+    Signal sound = order.recipe(dice);
     if (order.form == Form::OneShot) {
-        channels[0].HighPass(RumbleHertz).Trim().Fade(0, ClosingSeconds);
-    } else if (order.form == Form::WideLoop) {
-        channels.push_back(order.recipe(dice));
-        const Signal left = channels[0];
-        channels[0].Add(channels[1], 0, Bleed);
-        channels[1].Add(left, 0, Bleed);
+        sound.HighPass(RumbleHertz).Trim().Fade(0, ClosingSeconds);
     }
-    return channels;
+    return sound;
 }
 
 } // namespace Content

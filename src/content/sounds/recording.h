@@ -34,7 +34,8 @@ private:
         Recipe recipe;
     };
 
-    static std::vector<Signal> Perform(const Order& order);
+    /// One channel: the only one, or one ear of a wide loop.
+    static Signal Perform(const Order& order, int ear);
 
     std::vector<Order> orders;
 };

@@ -25,9 +25,10 @@ void AmbiencePlayer::OnUpdate() {
 }
 
 void AmbiencePlayer::AddDeck() {
-    Deck deck{.profile = activeProfile,
-              .bed = Object().AddChild("Bed").Add<AudioSource>(),
-              .incidents = Object().AddChild("Incidents").Add<AudioSource>()};
+    Deck deck{.profile = activeProfile, .incidents = Object().AddChild("Incidents").Add<AudioSource>()};
+    for (std::size_t i = 0; i < activeProfile->layers.size(); ++i) {
+        deck.layers.emplace_back(Object().AddChild("Layer").Add<AudioSource>());
+    }
     deck.incidents->spatialBlend = 1;
     deck.incidents->minDistance = IncidentDistance;
     BeginLull(deck);
@@ -38,12 +39,16 @@ void AmbiencePlayer::Fade(Deck& deck, float delta) const {
     const float step = fadeSeconds > 0 ? delta / fadeSeconds : 1;
     deck.level = Clamp01(deck.level + (deck.profile == activeProfile ? step : -step));
     // Along a quarter sine, two unrelated sounds together stay as loud as one.
-    deck.bed->volume = deck.incidents->volume = std::sin(deck.level * Pi / 2);
-
-    if (deck.level == 0) {
-        deck.bed->Stop();
-    } else if (!deck.bed->IsPlaying()) {
-        PlayLoop(deck.bed, deck.profile->bed);
+    const float volume = std::sin(deck.level * Pi / 2);
+    deck.incidents->volume = volume;
+    for (std::size_t i = 0; i < deck.layers.size(); ++i) {
+        AudioSource& layer = *deck.layers[i];
+        layer.volume = volume;
+        if (deck.level == 0) {
+            layer.Stop();
+        } else if (!layer.IsPlaying()) {
+            PlayLoop(&layer, deck.profile->layers[i]);
+        }
     }
 }
 
@@ -52,10 +57,14 @@ void AmbiencePlayer::BeginLull(Deck& deck) const {
 }
 
 void AmbiencePlayer::PlayIncident(Deck& deck) const {
-    const std::vector<ClipPtr>& clips = deck.profile->incidents;
-    deck.lastIncident = (deck.lastIncident + DecorDice().Range(1, static_cast<int>(clips.size()))) % clips.size();
+    const std::vector<AmbienceIncident>& kinds = deck.profile->incidents;
+    deck.lastIncident = (deck.lastIncident + DecorDice().Range(1, static_cast<int>(kinds.size()))) % kinds.size();
+    const AmbienceIncident& incident = kinds[deck.lastIncident];
+    if (incident.takes.empty()) {
+        return;
+    }
 
-    const Vec3 direction = Euler(0, DecorDice().Range(0.0f, 360.0f), 0) * Axis::Forward;
+    const Vec3 direction = Euler(-incident.elevation, DecorDice().Range(0.0f, 360.0f), 0) * Axis::Forward;
     deck.incidents->Object().SetPosition(Service<AudioMixer>().Listener().position + direction * IncidentDistance);
-    deck.incidents->PlayOneShot(clips[deck.lastIncident]);
+    deck.incidents->PlayOneShot(DecorDice().Pick(incident.takes));
 }

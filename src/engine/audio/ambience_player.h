@@ -3,12 +3,20 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/singleton.h"
 
+/// A kind of sound that is heard now and then, from its own kind of place around the listener.
+struct AmbienceIncident {
+    /// One of these is drawn each time.
+    std::vector<ClipPtr> takes;
+    /// Degrees above the listener's ears at which it is placed, or below them when negative; its bearing is drawn.
+    float elevation = 0;
+};
+
 /// What a place sounds like when nothing happens there.
 struct AmbienceProfile {
-    /// Loops without a break.
-    ClipPtr bed;
-    /// One of these is heard now and then, from some direction, and never the same twice running.
-    std::vector<ClipPtr> incidents;
+    /// Loop together without a break. Lengths that do not divide each other take long to come round together.
+    std::vector<ClipPtr> layers;
+    /// One kind at a time is heard, and never the same kind twice running.
+    std::vector<AmbienceIncident> incidents;
     float shortestLull = 8;
     float longestLull = 20;
 };
@@ -28,7 +36,7 @@ private:
     /// A profile that has been active.
     struct Deck {
         AmbiencePtr profile;
-        Ref<AudioSource> bed;
+        std::vector<Ref<AudioSource>> layers;
         Ref<AudioSource> incidents;
         /// From 0, silent, to 1.
         float level = 0;

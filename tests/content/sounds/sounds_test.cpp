@@ -64,7 +64,7 @@ TEST(Clips, TheChaseDrownsStepsAndTheJumpscareDrownsEverything) {
     const Sounds& sounds = TheSounds();
     for (const ClipPtr& step : sounds.footsteps.wood.steps) {
         EXPECT_GT(Loudness(sounds.stalker.chaseLoop), 2 * Loudness(step));
-        EXPECT_GT(Loudness(step), Loudness(sounds.ambience.inside->bed));
+        EXPECT_GT(Loudness(step), Loudness(sounds.ambience.inside->layers.front()));
     }
     const float jumpscare = Loudness(sounds.stalker.jumpscare);
     for (const ClipPtr& clip : EveryClip()) {

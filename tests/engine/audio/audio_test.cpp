@@ -6,6 +6,8 @@
 #include "support/scene_test.h"
 #include "support/silent_clip.h"
 
+#include <map>
+
 namespace {
 
 ClipPtr Tone(float hertz, float seconds = 1) {
@@ -157,8 +159,8 @@ TEST_F(Hearing, AClickShorterThanAFrameIsStillHeard) {
 }
 
 TEST_F(Hearing, OneAmbienceGivesWayToTheNextWithoutAGap) {
-    const auto inside = std::make_shared<AmbienceProfile>(AmbienceProfile{.bed = Tone(200)});
-    const auto outside = std::make_shared<AmbienceProfile>(AmbienceProfile{.bed = Tone(3000)});
+    const auto inside = std::make_shared<AmbienceProfile>(AmbienceProfile{.layers = {Tone(200)}});
+    const auto outside = std::make_shared<AmbienceProfile>(AmbienceProfile{.layers = {Tone(3000)}});
     auto& player = Spawn<AmbiencePlayer>();
     player.SetActiveProfile(inside);
     Run(2s);
@@ -179,7 +181,9 @@ TEST_F(Sources, AnAmbiencesIncidentsNeverComeTwiceRunning) {
     std::vector<std::string> heard;
     runtime.Get<AudioMixer>().started.Add(
         listening, [&](const AudioSource& /*source*/, const AudioClip& clip) { heard.push_back(clip.name); });
-    const AmbienceProfile house{.incidents = {SilentClip("Creak", 1), SilentClip("Tap", 1), SilentClip("Step", 1)},
+    const AmbienceProfile house{.incidents = {{.takes = {SilentClip("Creak", 1)}},
+                                              {.takes = {SilentClip("Tap", 1)}},
+                                              {.takes = {SilentClip("Step", 1)}}},
                                 .shortestLull = 1,
                                 .longestLull = 2};
     Spawn<AmbiencePlayer>().SetActiveProfile(std::make_shared<AmbienceProfile>(house));
@@ -189,6 +193,34 @@ TEST_F(Sources, AnAmbiencesIncidentsNeverComeTwiceRunning) {
     EXPECT_GE(heard.size(), 19);
     EXPECT_LE(heard.size(), 40);
     EXPECT_EQ(std::ranges::adjacent_find(heard), heard.end());
+}
+
+TEST_F(Sources, AnAmbiencesLayersSoundTogetherAndEachIncidentComesFromItsOwnHeight) {
+    Lifetime listening;
+    std::map<std::string, std::vector<float>> heights;
+    runtime.Get<AudioMixer>().started.Add(listening, [&](const AudioSource& source, const AudioClip& clip) {
+        heights[clip.name].push_back(source.Object().Position().y);
+    });
+    const AmbienceProfile house{
+        .layers = {SilentClip("Air", 7), SilentClip("Wires", 5)},
+        .incidents = {{.takes = {SilentClip("Upstairs", 1), SilentClip("Upstairs again", 1)}, .elevation = 60},
+                      {.takes = {SilentClip("Under the floor", 1)}, .elevation = -30}},
+        .shortestLull = 1,
+        .longestLull = 2};
+    Spawn<AmbiencePlayer>().SetActiveProfile(std::make_shared<AmbienceProfile>(house));
+
+    Run(30s);
+
+    EXPECT_EQ(heights["Air"].size(), 1);
+    EXPECT_EQ(heights["Wires"].size(), 1);
+    EXPECT_GE(heights["Upstairs"].size(), 2);
+    EXPECT_GE(heights["Upstairs again"].size(), 2);
+    for (const float y : heights["Upstairs"]) {
+        EXPECT_GT(y, 4);
+    }
+    for (const float y : heights["Under the floor"]) {
+        EXPECT_NEAR(y, -3, 0.1f);
+    }
 }
 
 TEST(Synthesis, FiltersPassTheirOwnBandOnly) {
