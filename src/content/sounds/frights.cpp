@@ -117,16 +117,31 @@ Signal Dread(Random& dice) {
     return sound;
 }
 
-/// Too slow, and with a chest too long to be a man's.
+/// Too slow, and with a chest too long to be a man's. No two breaths alike, and now and then he sniffs the air.
 Signal Breathing(Random& dice) {
-    constexpr float breath = 3.9f;
+    constexpr float seconds = 53;
     Signal sound;
-    for (const float time : {0.0f, breath}) {
-        sound.Layer(BreathIn(dice, 1.3f), -5, time).Layer(BreathOut(dice, 1.9f), 0, time + 1.45f);
-        const Signal croak = Pulses(dice, 1.6f, {{0, 44}, {1.6f, 13}}, 0.12f);
-        sound.Layer(Mouthed(croak, {480, 820, 1900}, {330, 640, 1700}).Swell(0.3f), -3, time + 1.7f);
+    for (float time = 0; time < seconds;) {
+        if (dice.Chance(0.15f)) {
+            for (int sniff = dice.Range(2, 5); sniff > 0; --sniff) {
+                sound.Layer(BreathIn(dice, dice.Range(0.18f, 0.3f)), dice.Range(-9.0f, -6.0f), time);
+                time += dice.Range(0.25f, 0.4f);
+            }
+            time += dice.Range(0.3f, 0.8f);
+        }
+        const float in = dice.Range(1.0f, 1.6f);
+        const float out = dice.Range(1.5f, 2.3f);
+        const float strength = dice.Range(-4.0f, 0.0f);
+        sound.Layer(BreathIn(dice, in), strength - 5, time).Layer(BreathOut(dice, out), strength, time + in + 0.1f);
+        if (dice.Chance(0.7f)) {
+            const float rattle = dice.Range(1.2f, 1.9f);
+            const Signal croak =
+                Pulses(dice, rattle, {{0, dice.Range(38.0f, 50.0f)}, {rattle, dice.Range(11.0f, 16.0f)}}, 0.12f);
+            sound.Layer(Mouthed(croak, {480, 820, 1900}, {330, 640, 1700}).Swell(0.3f), strength - 3, time + in + 0.3f);
+        }
+        time += in + out + dice.Range(0.2f, 1.4f);
     }
-    return sound.LowPass(3200).Wrap(2 * breath);
+    return sound.LowPass(3200).Wrap(seconds);
 }
 
 Signal Scramble(Random& dice) {
@@ -135,16 +150,34 @@ Signal Scramble(Random& dice) {
     return sound.Layer(BreathIn(dice, 0.35f), -2, 0.4f);
 }
 
-/// He tries to breathe quietly, and it shakes.
-Signal Waiting(Random& dice) {
-    constexpr float pulse = 0.55f;
-    constexpr float breath = 5 * pulse;
-    Signal sound = Heartbeat().Wrap(pulse).Repeat(2 * breath).Level(0);
-    for (const float time : {0.0f, breath}) {
-        sound.Layer(BreathIn(dice, 0.8f).Tremolo(7, 0.6f), -6, time + 0.7f);
-        sound.Layer(Mouthed(Noise(dice, 1), Vowels::Eh, Vowels::Oo).Tremolo(6, 0.6f).Swell(0.3f), -7, time + 1.7f);
+/// A frightened heart: fast, never quite steady, and no two beats alike.
+Signal Heart(Random& dice, float seconds) {
+    const Contour perMinute = Contour::Wandering(dice, seconds, 0.12f, 92, 126);
+    const Contour strength = Contour::Wandering(dice, seconds, 0.3f, 0.45f, 1);
+    Signal heart;
+    for (float time = 0; time < seconds; time += 60 / perMinute.At(time) * dice.Range(0.95f, 1.05f)) {
+        const float hertz = dice.Range(52.0f, 64.0f);
+        Signal beat = Thump(hertz, dice.Range(0.18f, 0.25f));
+        beat.Add(Thump(hertz * dice.Range(1.15f, 1.25f), 0.16f), dice.Range(0.13f, 0.17f), dice.Range(0.5f, 0.8f));
+        heart.Add(beat.Drive(3).LowPass(420), time, strength.At(time) * dice.Range(0.85f, 1.0f));
     }
-    return sound.Wrap(2 * breath);
+    return heart;
+}
+
+/// He tries to breathe quietly, and it shakes; now and then he holds it, and has to gasp.
+Signal Waiting(Random& dice) {
+    constexpr float seconds = 49;
+    Signal breath;
+    for (float time = dice.Range(0.2f, 1.0f); time < seconds;) {
+        const float in = dice.Range(0.6f, 1.1f);
+        const float out = dice.Range(0.8f, 1.7f);
+        const float strength = dice.Range(-4.0f, 0.0f);
+        breath.Layer(BreathIn(dice, in).Tremolo(dice.Range(5.0f, 8.0f), 0.6f), strength, time);
+        const Signal air = Mouthed(Noise(dice, out), Vowels::Eh, Vowels::Oo).Tremolo(dice.Range(5.0f, 7.0f), 0.6f);
+        breath.Layer(Signal(air).Swell(0.3f), strength - 1, time + in + dice.Range(0.1f, 0.5f));
+        time += in + out + (dice.Chance(0.15f) ? dice.Range(2.5f, 4.5f) : dice.Range(0.3f, 1.2f));
+    }
+    return Heart(dice, seconds).Level(0).Layer(breath, -6).Wrap(seconds);
 }
 
 /// All those eyes have mouths as well. They come in one by one, and never in the same order.
@@ -176,9 +209,9 @@ void OrderFrights(Recording& recording, Sounds& sounds) {
     recording.OneShot(sounds.stalker.chaseStart, "Chase starts", -13, ChaseStart);
     recording.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);
     recording.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);
-    recording.Loop(sounds.stalker.breathingLoop, "Breathing", -22, Breathing);
+    recording.Loop(sounds.stalker.breathingLoop, "Breathing", -21, Breathing);
     recording.OneShot(sounds.hiding.scramble, "Scramble", -24, Scramble);
-    recording.Loop(sounds.hiding.waitingLoop, "Waiting", -25, Waiting);
+    recording.Loop(sounds.hiding.waitingLoop, "Waiting", -24, Waiting);
 }
 
 } // namespace Content
