@@ -29,6 +29,10 @@ public:
         tour.add_option("DIR", folder, "Where the pictures go")->required();
         tour.add_option("--only", only, "Only the pictures with this in their names");
 
+        AddVerb("listen", "Record what a player hears, and measure it", [this] { return Listen(session, folder); })
+            .add_option("DIR", folder, "Where the recording goes")
+            ->required();
+
         AddVerb("bench", "Time a walk through house and street", [this] { return Bench(session, quality); })
             .add_option("--quality", quality, "0 is the lowest")
             ->check(CLI::Range(0, static_cast<int>(Display::QualityNames.size()) - 1));

@@ -24,5 +24,10 @@ bool MonkeyAround(const SessionOptions& options, double minutes);
 /// Writes a picture of everything into `folder`, or of what has `only` in its name.
 bool Tour(const SessionOptions& options, const std::filesystem::path& folder, const std::string& only);
 
+/// Plays from the boot screen through night 1, stands still in the house and in the street, hides, dies and is
+/// revived, and writes what a player in headphones hears into `folder`: `mix.wav`, `timeline.jsonl`, `figures.json`
+/// and `spectrogram.png`. It prints the worst figures last.
+bool Listen(const SessionOptions& options, const std::filesystem::path& folder);
+
 /// Times a walk through house and street in a window. `quality` is one of the display's levels.
 bool Bench(const SessionOptions& options, int quality);

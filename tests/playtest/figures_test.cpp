@@ -1,0 +1,127 @@
+#include "playtest/listen/figures.h"
+
+#include <gtest/gtest.h>
+
+#include <array>
+#include <numbers>
+#include <random>
+
+namespace {
+
+constexpr int Rate = 8000;
+
+class Noise {
+public:
+    /// `seconds` of white noise at `decibels` of full scale.
+    std::vector<float> Make(double seconds, double decibels) {
+        const double amplitude = std::pow(10.0, decibels / 20);
+        std::normal_distribution<double> normal(0, amplitude);
+        std::vector<float> samples(static_cast<std::size_t>(seconds * Rate));
+        for (float& sample : samples) {
+            sample = static_cast<float>(normal(engine));
+        }
+        return samples;
+    }
+
+private:
+    std::mt19937 engine{17};
+};
+
+void Add(std::vector<float>& to, const std::vector<float>& more) {
+    to.insert(to.end(), more.begin(), more.end());
+}
+
+std::vector<float> Interleave(const std::vector<float>& left, const std::vector<float>& right) {
+    std::vector<float> stereo;
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        stereo.push_back(left[i]);
+        stereo.push_back(right[i]);
+    }
+    return stereo;
+}
+
+TEST(Figures, ALoopIsFoundAtItsLengthAndNoiseOrAHumIsNoLoop) {
+    Noise noise;
+    const std::vector<float> take = noise.Make(12, -30);
+    std::vector<float> loop;
+    for (int i = 0; i < 8; ++i) {
+        Add(loop, take);
+    }
+    // Under a quieter layer that never repeats, as a bed under the house's noises.
+    const std::vector<float> layer = noise.Make(static_cast<double>(loop.size()) / Rate, -40);
+    for (std::size_t i = 0; i < loop.size(); ++i) {
+        loop[i] += layer[i];
+    }
+    for (const auto measure : {&Figures::WaveformRepeat, &Figures::EnvelopeRepeat}) {
+        const Figures::Repeat found = measure(loop, Rate, 2, 45);
+        EXPECT_GT(found.correlation, 0.8);
+        EXPECT_NEAR(std::fmod(found.lag, 12), 0, 0.02);
+    }
+
+    const std::vector<float> fresh = noise.Make(90, -30);
+    std::vector<float> hum = noise.Make(90, -50);
+    for (std::size_t i = 0; i < hum.size(); ++i) {
+        hum[i] += 0.1f * static_cast<float>(std::sin(2 * std::numbers::pi * 60 * static_cast<double>(i) / Rate));
+    }
+    for (const std::vector<float>* unlooped : std::array<const std::vector<float>*, 2>{&fresh, &hum}) {
+        EXPECT_LT(Figures::WaveformRepeat(*unlooped, Rate, 2, 45).correlation, 0.1);
+        EXPECT_LT(Figures::EnvelopeRepeat(*unlooped, Rate, 2, 45).correlation, 0.1);
+    }
+}
+
+TEST(Figures, AStirIsCountedOnceAndASteadySoundHasNoneAndLittleRange) {
+    Noise noise;
+    const std::vector<float> steady = noise.Make(60, -40);
+    EXPECT_EQ(Figures::StirsPerMinute(steady, Rate), 0);
+    EXPECT_LT(Figures::LoudnessRange(steady, Rate), 0.5);
+
+    // Every 10 s a knock 12 dB over the house, of 300 ms: longer than a block.
+    std::vector<float> knocks;
+    for (int i = 0; i < 6; ++i) {
+        Add(knocks, noise.Make(9.7, -40));
+        Add(knocks, noise.Make(0.3, -28));
+    }
+    EXPECT_NEAR(Figures::StirsPerMinute(knocks, Rate), 6 * 60 / 55.0, 0.5);
+
+    std::vector<float> swell;
+    for (int i = 0; i < 6; ++i) {
+        Add(swell, noise.Make(5, i % 2 ? -30 : -40));
+    }
+    EXPECT_NEAR(Figures::LoudnessRange(swell, Rate), 10, 0.5);
+}
+
+TEST(Figures, EarsThatHearTheSameCorrelate) {
+    Noise noise;
+    const std::vector<float> left = noise.Make(5, -20);
+    const std::vector<float> right = noise.Make(5, -20);
+    EXPECT_NEAR(Figures::LeftRightCorrelation(Interleave(left, left)), 1, 1e-6);
+    EXPECT_NEAR(Figures::LeftRightCorrelation(Interleave(left, right)), 0, 0.05);
+
+    std::vector<float> mixed(left.size());
+    for (std::size_t i = 0; i < left.size(); ++i) {
+        mixed[i] = left[i] + right[i];
+    }
+    EXPECT_NEAR(Figures::LeftRightCorrelation(Interleave(left, mixed)), std::sqrt(0.5), 0.05);
+}
+
+TEST(Figures, FallsAreMeasuredFromTheLeadAndAFadeIsNoCut) {
+    Noise noise;
+    std::vector<float> chase = noise.Make(2, -20);
+    Add(chase, noise.Make(3, -35));
+    Add(chase, noise.Make(3, -22));
+    EXPECT_NEAR(Figures::LargestFallBelowLead(chase, Rate, 2), 15, 0.5);
+
+    std::vector<float> cut = noise.Make(1, -20);
+    Add(cut, std::vector<float>(Rate));
+    EXPECT_NEAR(Figures::LargestSuddenFall(cut, Rate), 40, 0.5);
+
+    std::vector<float> faded = noise.Make(2, -20);
+    for (std::size_t i = faded.size() / 2; i < faded.size(); ++i) {
+        const double gone = static_cast<double>(i - faded.size() / 2) / (faded.size() / 2.0);
+        faded[i] *= static_cast<float>(std::cos(gone * std::numbers::pi / 2));
+    }
+    Add(faded, std::vector<float>(Rate));
+    EXPECT_LT(Figures::LargestSuddenFall(faded, Rate), 30);
+}
+
+} // namespace

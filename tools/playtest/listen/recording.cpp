@@ -1,0 +1,324 @@
+#include "playtest/listen/recording.h"
+
+#include "playtest/listen/figures.h"
+
+#include <fmt/format.h>
+
+#include <cmath>
+#include <fstream>
+#include <limits>
+#include <map>
+#include <stdexcept>
+
+namespace {
+
+constexpr double NoFigure = std::numeric_limits<double>::quiet_NaN();
+constexpr double ShortestLag = 2;
+/// A still window that a chase cut shorter than this is listed, but left out of the digest and of the beds.
+constexpr double WholeStill = 85;
+constexpr double LongestLag = 45;
+/// The death screen comes up once the jumpscare is over.
+constexpr double JumpscareSeconds = 3;
+/// Around a scene's load, where a cut would be.
+constexpr double SceneReach = 2;
+/// A step is at its loudest within this.
+constexpr double StepSeconds = 0.25;
+
+std::string Number(double value) {
+    return std::isfinite(value) ? fmt::format("{:.3f}", value) : "null";
+}
+
+std::string Quoted(std::string_view text) {
+    std::string quoted = "\"";
+    for (const char letter : text) {
+        if (letter == '"' || letter == '\\') {
+            quoted += '\\';
+        }
+        quoted += letter;
+    }
+    return quoted + '"';
+}
+
+/// Members written in order, as `"name":value`.
+class Object {
+public:
+    Object& Add(std::string_view name, double value) { return Raw(name, Number(value)); }
+    Object& Add(std::string_view name, std::string_view text) { return Raw(name, Quoted(text)); }
+    Object& Raw(std::string_view name, std::string_view json) {
+        text += fmt::format("{}{}:{}", text.empty() ? "" : ",", Quoted(name), json);
+        return *this;
+    }
+    std::string Text() const { return "{" + text + "}"; }
+
+private:
+    std::string text;
+};
+
+std::string Array(const std::vector<std::string>& items) {
+    return "[" + fmt::format("{}", fmt::join(items, ",")) + "]";
+}
+
+/// From an event to the next that ends it, or to the end of the mix.
+struct Window {
+    const Recording::Moment* opening = nullptr;
+    double start = 0;
+    double end = 0;
+    double Seconds() const { return end - start; }
+};
+
+std::vector<Window> Windows(const Recording& recording, std::string_view opens,
+                            const std::vector<std::string_view>& closes) {
+    std::vector<Window> windows;
+    for (const Recording::Moment& moment : recording.timeline) {
+        if (moment.event == opens && (windows.empty() || windows.back().end >= 0)) {
+            windows.push_back({&moment, moment.t, -1});
+        } else if (std::ranges::find(closes, moment.event) != closes.end() && !windows.empty() &&
+                   windows.back().end < 0) {
+            windows.back().end = moment.t;
+        }
+    }
+    if (!windows.empty() && windows.back().end < 0) {
+        windows.back().end = recording.Seconds();
+    }
+    return windows;
+}
+
+class Judgement {
+public:
+    explicit Judgement(const Recording& heard) : recording(heard), mono(Figures::Mono(heard.mix)) {}
+
+    Verdict Judge() {
+        Object figures;
+        figures.Add("seconds", recording.Seconds());
+        figures.Raw("still", Array(Still()));
+        figures.Raw("chases", Array(Chases()));
+        figures.Raw("jumpscares", Array(Jumpscares()));
+        figures.Raw("hiding", Array(Repeats(Windows(recording, "hide", {"come_out"}), 0, "hiding")));
+        figures.Raw("death_screens",
+                    Array(Repeats(Windows(recording, "death", {"revive", "scene"}), JumpscareSeconds, "death")));
+        figures.Raw("scene_changes", Array(SceneChanges()));
+        figures.Raw("steps", Steps());
+
+        Object digest;
+        for (const auto& [name, worst] : worsts) {
+            digest.Add(name, worst);
+        }
+        return {figures.Text(), digest.Text()};
+    }
+
+private:
+    std::span<const float> Mono(double start, double end) const {
+        const auto first = std::min(mono.size(), static_cast<std::size_t>(std::max(start, 0.0) * Recording::Rate));
+        const auto last = std::min(mono.size(), static_cast<std::size_t>(std::max(end, 0.0) * Recording::Rate));
+        return std::span(mono).subspan(first, last - std::min(first, last));
+    }
+    std::span<const float> Stereo(double start, double end) const {
+        const std::span<const float> part = Mono(start, end);
+        const auto first = static_cast<std::size_t>(part.data() - mono.data());
+        return std::span(recording.mix).subspan(2 * first, 2 * part.size());
+    }
+
+    /// Keeps the highest, or with `isLowWorse` the lowest, of each figure for the digest.
+    void Worst(const std::string& name, double value, bool isLowWorse = false) {
+        if (!std::isfinite(value)) {
+            return;
+        }
+        const auto [found, isNew] = worsts.try_emplace(name, value);
+        if (!isNew) {
+            found->second = isLowWorse ? std::min(found->second, value) : std::max(found->second, value);
+        }
+    }
+
+    /// An empty `kind` is left out of the digest.
+    Object Repeat(std::span<const float> part, Object window, const std::string& kind) {
+        const double longest = std::min(LongestLag, static_cast<double>(part.size()) / Recording::Rate / 2);
+        const Figures::Repeat waveform = Figures::WaveformRepeat(part, Recording::Rate, ShortestLag, longest);
+        const Figures::Repeat envelope = Figures::EnvelopeRepeat(part, Recording::Rate, ShortestLag, longest);
+        const double strongest = std::max(waveform.correlation, envelope.correlation);
+        if (!kind.empty()) {
+            Worst(kind + "_repeat", strongest);
+        }
+        return window.Add("repeat", strongest)
+            .Add("waveform_repeat", waveform.correlation)
+            .Add("waveform_lag", waveform.lag)
+            .Add("envelope_repeat", envelope.correlation)
+            .Add("envelope_lag", envelope.lag);
+    }
+
+    std::vector<std::string> Still() {
+        std::vector<std::string> all;
+        for (const Window& window : Windows(recording, "still_start", {"still_end"})) {
+            const std::string where = window.opening->Detail("where");
+            const std::span<const float> part = Mono(window.start, window.end);
+            const double median = Figures::Median(Figures::LoudnessCurve(part, Recording::Rate, 1, 1));
+            const bool isWhole = window.Seconds() >= WholeStill;
+            const double stirs = Figures::StirsPerMinute(part, Recording::Rate);
+            const double range = Figures::LoudnessRange(part, Recording::Rate);
+            if (isWhole) {
+                beds.try_emplace(where, median);
+                Worst("still_stirs_per_minute", stirs, true);
+                Worst("still_loudness_range_db", range, true);
+            }
+            Object figures;
+            figures.Add("where", where).Add("start", window.start).Add("seconds", window.Seconds());
+            all.push_back(Repeat(part, figures, isWhole ? "still" : "")
+                              .Add("stirs_per_minute", stirs)
+                              .Add("loudness_range_db", range)
+                              .Add("median_db", median)
+                              .Text());
+        }
+        return all;
+    }
+
+    std::vector<std::string> Chases() {
+        constexpr double Lead = 2;
+        std::vector<std::string> all;
+        // A catch ends what the player hears of it.
+        for (const Window& window : Windows(recording, "chase_start", {"chase_end", "death"})) {
+            const double correlation = Figures::LeftRightCorrelation(Stereo(window.start, window.end));
+            const double fall = Figures::LargestFallBelowLead(Mono(window.start, window.end), Recording::Rate, Lead);
+            Worst("chase_left_right_correlation", correlation);
+            Worst("chase_fall_db", fall);
+            all.push_back(Object()
+                              .Add("start", window.start)
+                              .Add("seconds", window.Seconds())
+                              .Add("left_right_correlation", correlation)
+                              .Add("largest_fall_db", fall)
+                              .Text());
+        }
+        return all;
+    }
+
+    double Bed(const std::string& where) const {
+        const auto found = beds.find(where);
+        return found == beds.end() ? NoFigure : found->second;
+    }
+
+    std::vector<std::string> Jumpscares() {
+        constexpr double Block = 0.1;
+        std::vector<std::string> all;
+        for (const Recording::Moment& moment : recording.timeline) {
+            if (moment.event == "jumpscare") {
+                const std::vector<double> curve =
+                    Figures::LoudnessCurve(Mono(moment.t, moment.t + JumpscareSeconds), Recording::Rate, Block, Block);
+                const double peak = curve.empty() ? NoFigure : *std::ranges::max_element(curve);
+                Worst("jumpscare_over_house_db", peak - Bed("house"), true);
+                all.push_back(
+                    Object().Add("t", moment.t).Add("peak_db", peak).Add("over_house_db", peak - Bed("house")).Text());
+            }
+        }
+        return all;
+    }
+
+    std::vector<std::string> Repeats(const std::vector<Window>& windows, double skip, const std::string& kind) {
+        std::vector<std::string> all;
+        for (const Window& window : windows) {
+            const double start = std::min(window.start + skip, window.end);
+            Object figures;
+            figures.Add("start", start).Add("seconds", window.end - start);
+            all.push_back(Repeat(Mono(start, window.end), figures, kind).Text());
+        }
+        return all;
+    }
+
+    std::vector<std::string> SceneChanges() {
+        std::vector<std::string> all;
+        for (const Recording::Moment& moment : recording.timeline) {
+            if (moment.event == "scene") {
+                const double fall =
+                    Figures::LargestSuddenFall(Mono(moment.t - SceneReach, moment.t + SceneReach), Recording::Rate);
+                Worst("scene_fall_db", fall);
+                all.push_back(Object()
+                                  .Add("t", moment.t)
+                                  .Add("scene", moment.Detail("scene"))
+                                  .Add("largest_fall_db", fall)
+                                  .Text());
+            }
+        }
+        return all;
+    }
+
+    std::string Steps() {
+        constexpr double Block = 0.05;
+        constexpr double Hop = 0.01;
+        std::map<std::pair<std::string, std::string>, std::vector<double>> rises;
+        for (const Recording::Moment& moment : recording.timeline) {
+            if (moment.event == "step") {
+                const std::vector<double> curve =
+                    Figures::LoudnessCurve(Mono(moment.t, moment.t + StepSeconds), Recording::Rate, Block, Hop);
+                const std::string where = moment.Detail("where");
+                if (!curve.empty() && std::isfinite(Bed(where))) {
+                    rises[{where, moment.Detail("surface")}].push_back(*std::ranges::max_element(curve) - Bed(where));
+                }
+            }
+        }
+        std::vector<std::string> all;
+        for (const auto& [kind, over] : rises) {
+            const double median = Figures::Median(over);
+            Worst("steps_over_bed_db", median, true);
+            all.push_back(Object()
+                              .Add("where", kind.first)
+                              .Add("surface", kind.second)
+                              .Add("count", static_cast<double>(over.size()))
+                              .Add("over_bed_db", median)
+                              .Text());
+        }
+        return Array(all);
+    }
+
+    const Recording& recording;
+    std::vector<float> mono;
+    /// The median loudness of the first still window in each place.
+    std::map<std::string, double> beds;
+    std::map<std::string, double> worsts;
+};
+
+void WriteWave(const std::filesystem::path& path, std::span<const float> samples) {
+    std::ofstream file(path, std::ios::binary);
+    const auto put = [&](auto value) { file.write(reinterpret_cast<const char*>(&value), sizeof(value)); };
+    constexpr std::uint16_t FloatFormat = 3;
+    constexpr std::uint16_t Ears = 2;
+    constexpr std::uint16_t Bits = 32;
+    const auto bytes = static_cast<std::uint32_t>(samples.size_bytes());
+    file.write("RIFF", 4);
+    put(static_cast<std::uint32_t>(36 + bytes));
+    file.write("WAVEfmt ", 8);
+    put(std::uint32_t{16});
+    put(FloatFormat);
+    put(Ears);
+    put(static_cast<std::uint32_t>(Recording::Rate));
+    put(static_cast<std::uint32_t>(Recording::Rate * Ears * Bits / 8));
+    put(static_cast<std::uint16_t>(Ears * Bits / 8));
+    put(Bits);
+    file.write("data", 4);
+    put(bytes);
+    file.write(reinterpret_cast<const char*>(samples.data()), static_cast<std::streamsize>(bytes));
+    if (!file) {
+        throw std::runtime_error("cannot write " + path.string());
+    }
+}
+
+} // namespace
+
+std::string Recording::Moment::Detail(std::string_view name) const {
+    const auto found = std::ranges::find(details, name, &std::pair<std::string, std::string>::first);
+    return found == details.end() ? std::string() : found->second;
+}
+
+void Recording::Write(const std::filesystem::path& folder) const {
+    std::filesystem::create_directories(folder);
+    WriteWave(folder / "mix.wav", mix);
+    std::ofstream lines(folder / "timeline.jsonl");
+    for (const Moment& moment : timeline) {
+        Object line;
+        line.Add("t", moment.t).Add("event", moment.event);
+        for (const auto& [name, value] : moment.details) {
+            line.Add(name, value);
+        }
+        lines << line.Text() << '\n';
+    }
+}
+
+Verdict Judge(const Recording& recording) {
+    return Judgement(recording).Judge();
+}
