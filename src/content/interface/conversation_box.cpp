@@ -1,6 +1,8 @@
 #include "content/interface/conversation_box.h"
 
+#include "content/interface/player_controls.h"
 #include "content/interface/widgets.h"
+#include "engine/ui/control.h"
 #include "game/neighbours/dialogue_box.h"
 
 namespace Content {
@@ -26,6 +28,8 @@ void AddConversationBox(GameObject& canvas) {
         return button.Object();
     };
     dialogue.backdrop = addTapArea("Anywhere", {});
+    // A player who keeps knocking until somebody comes would otherwise skip what is said at the door.
+    AddBox(*dialogue.backdrop, "Knocking", UseButtonPlace()).Add<Control>();
     GameObject& box = addTapArea("Continue", At(Anchor::Bottom, {0, ScreenMargin}, BoxSize));
     AddFill(box, Ground);
 

@@ -30,6 +30,14 @@ constexpr Anchoring ThumbPlace(float column, float row, float size = ButtonSize)
               Vec2(size));
 }
 
+} // namespace
+
+Anchoring UseButtonPlace() {
+    return ThumbPlace(1, 1, UseButtonSize);
+}
+
+namespace {
+
 /// What the controls say of the player's state.
 class ControlsDisplay final : public Component {
 public:
@@ -170,8 +178,7 @@ void AddPlayerControls(GameObject& canvas, GameObject& player) {
     display.flashlightIcon =
         AddThumbButton(touch, ControlName::Flashlight, Icon::Flashlight, use.Flashlight, ThumbPlace(0, 2));
 
-    use.interactButton =
-        AddAction(controls, {ControlName::Use, Icon::Hand, use.OpenClose, "E", ThumbPlace(1, 1, UseButtonSize), 56});
+    use.interactButton = AddAction(controls, {ControlName::Use, Icon::Hand, use.OpenClose, "E", UseButtonPlace(), 56});
     display.carryAction = AddAction(controls, {ControlName::Carry, Icon::Carry, Key::Q, "Q", ThumbPlace(2.35f, 1), 92});
     inventory.dropButton =
         AddAction(controls, {ControlName::Drop, Icon::Drop, inventory.DropKey(), "G", ThumbPlace(2, 0), 300});

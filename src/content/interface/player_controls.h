@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/ui/rect_transform.h"
+
 #include <string_view>
 
 class GameObject;
@@ -18,6 +20,9 @@ inline constexpr std::string_view Jump = "Jump";
 inline constexpr std::string_view Crouch = "Crouch";
 inline constexpr std::string_view Flashlight = "Flashlight";
 } // namespace ControlName
+
+/// Where the use button stands, which also knocks at a door.
+Anchoring UseButtonPlace();
 
 /// Lays the crosshair, the touch controls and the keyboard's prompts out on `canvas`, and hands them to the components
 /// of `player`, whose keys must be set. They are shown for as long as he has his controls.

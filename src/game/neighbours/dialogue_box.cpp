@@ -7,7 +7,8 @@
 namespace Hollenby {
 namespace {
 
-constexpr std::array ContinueKeys{Key::Click, Key::Enter, Key::E};
+/// Not the use key, which also knocks at a door: a player who keeps knocking until somebody comes would skip lines.
+constexpr std::array ContinueKeys{Key::Click, Key::Enter};
 /// The end of a sentence takes as long as this many words.
 constexpr float SentencePause = 3;
 

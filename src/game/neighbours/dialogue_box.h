@@ -6,8 +6,8 @@ class Text;
 
 namespace Hollenby {
 
-/// Shows the running conversation a word at a time. A tap, a click, Enter or the use key shows the rest of the line,
-/// and then goes on to the next.
+/// Shows the running conversation a word at a time. A tap, a click or Enter shows the rest of the line, and then goes
+/// on to the next.
 class DialogueBox final : public Component {
 public:
     /// Active during a conversation. The component does not sit on it.

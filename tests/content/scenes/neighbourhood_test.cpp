@@ -1,7 +1,11 @@
+#include "content/interface/player_controls.h"
 #include "content/scenes/scenes.h"
 #include "engine/graphics/camera.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
+#include "engine/ui/control.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/rect_transform.h"
 #include "game/neighbours/house_npc.h"
 #include "game/neighbours/houses_manager.h"
 #include "game/neighbours/npc_door_controller.h"
@@ -47,10 +51,14 @@ protected:
         return RunUntil([&] { return isMet() || (input.TapKey(Key::E), false); }, 10s);
     }
 
+    bool ReadUntil(const std::function<bool()>& isMet) {
+        return RunUntil([&] { return isMet() || (input.TapKey(Key::Enter), false); }, 10s);
+    }
+
     void HearOut(const std::string& title) {
         SCOPED_TRACE(title);
         ASSERT_TRUE(UseUntil([&] { return dialogue.IsConversationActive(); }));
-        ASSERT_TRUE(UseUntil([&] { return !dialogue.IsConversationActive(); }));
+        ASSERT_TRUE(ReadUntil([&] { return !dialogue.IsConversationActive(); }));
         Run(0.5s);
         EXPECT_TRUE(player->Controls.ControlsEnabled && !GameManager::Instance()->IsPaused());
         heard.insert(title);
@@ -94,6 +102,38 @@ TEST_F(Neighbourhood, EveryConversationCanBeWalkedToAndHeardOutAndMostNightsHave
     }
 
     EXPECT_EQ(heard.size(), dialogue.All().size());
+}
+
+TEST_F(Neighbourhood, KnockingOnAfterTheDoorIsAnsweredSkipsNothingThatIsSaid) {
+    HousesManager& houses = *HousesManager::Instance();
+    houses.SetupNight(1);
+    const auto answered = std::ranges::find_if(
+        houses.houseControllers, [](const HouseController* house) { return house->doorController->canBeAnswered; });
+    ASSERT_NE(answered, houses.houseControllers.end());
+    const NPCDoorController& door = *(*answered)->doorController;
+    GoTo(door.playerStandPos->Position(), door.playerLookAt->Position());
+    // The touch controls show once a finger has been down.
+    input.Tap({1, 1});
+    Run(0.2s);
+    const Control* use = runtime.Get<Interface>().FindControl(Content::ControlName::Use);
+    ASSERT_NE(use, nullptr);
+    const Vec2 useButton = ScreenRectOf(use->Object()).Centre();
+    ASSERT_TRUE(UseUntil([&] { return dialogue.IsConversationActive(); }));
+
+    const std::string firstLine(dialogue.Text());
+    for (int knock = 0; knock < 20; ++knock) {
+        input.TapKey(Key::E);
+        Run(0.1s);
+        input.Tap(useButton);
+        Run(0.1s);
+    }
+    EXPECT_EQ(dialogue.Text(), firstLine);
+
+    input.TapKey(Key::Enter);
+    Run(0.1s);
+    input.TapKey(Key::Enter);
+    Run(0.1s);
+    EXPECT_TRUE(!dialogue.IsConversationActive() || dialogue.Text() != firstLine);
 }
 
 } // namespace
