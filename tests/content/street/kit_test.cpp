@@ -54,7 +54,7 @@ TEST(ModellingKit, SolidsAreClosedAndFaceOutwards) {
 TEST(ModellingKit, ATubeKeepsItsWidthThroughABendAndFacesOutwards) {
     constexpr float Bend = 2;
     constexpr float Radius = 0.1f;
-    for (const Shape::Corner& corner : Tube(Arc(Bend, 0, 350, 36), Radius).corners) {
+    for (const Shape::Corner& corner : Tube(Arc(Bend, 0, 350, 36), {.radius = Radius}).corners) {
         const Vec3 out = corner.position - Normalized({corner.position.x, corner.position.y, 0}) * Bend;
         EXPECT_THAT(out / Radius, IsNear(corner.normal, 0.1f));
     }

@@ -71,9 +71,9 @@ Model Chimney(float height) {
 
 Model Aerial() {
     constexpr float Height = 2.2f;
-    const Shape rod = Tube({{0, Height, -0.4f}, {0, Height, 0.4f}}, 0.015f, 3);
-    return Model().Add(Metal::Iron, Tube({{}, {0, Height, 0}}, 0.025f, 3) +
-                                        Tube({{-0.7f, Height, 0}, {0.7f, Height, 0}}, 0.02f, 3) +
+    const Shape rod = Tube({{0, Height, -0.4f}, {0, Height, 0.4f}}, {.radius = 0.015f, .sides = 3});
+    return Model().Add(Metal::Iron, Tube({{}, {0, Height, 0}}, {.radius = 0.025f, .sides = 3}) +
+                                        Tube({{-0.7f, Height, 0}, {0.7f, Height, 0}}, {.radius = 0.02f, .sides = 3}) +
                                         rod.At(-0.6f, 0, 0).Repeated(5, {0.3f, 0, 0}));
 }
 

@@ -122,7 +122,8 @@ float Overrun(const FloorPlan& plan, const Run& run, float beyondEnd) {
 Shape Downpipe(const Run& run, float along) {
     constexpr float Radius = 0.045f;
     const Vec3 foot = run.line.Point({along, run.storey == 0 ? 0 : run.area.min.y});
-    return Tube({foot, {foot.x, run.area.max.y, foot.z}}, Radius, 4).At(-Inwards(run.wall) * (HalfWall + Radius));
+    return Tube({foot, {foot.x, run.area.max.y, foot.z}}, {.radius = Radius, .sides = 4})
+        .At(-Inwards(run.wall) * (HalfWall + Radius));
 }
 
 void CladWall(Model& cladding, const FloorPlan& plan, const Run& run) {

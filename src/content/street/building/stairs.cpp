@@ -93,7 +93,8 @@ Model Balustrade(const Vec3& from, const Vec3& to, const Finish& rail) {
     const Vec3 step = (to - from) / static_cast<float>(gaps);
     Model balustrade;
     balustrade.Add(rail, Beam(from + Up, to + Up, {0.07f, 0.055f}));
-    return balustrade.Add(Painted::White, Tube({from, from + Up}, 0.02f, 4).At(step).Repeated(gaps - 1, step));
+    return balustrade.Add(Painted::White,
+                          Tube({from, from + Up}, {.radius = 0.02f, .sides = 4}).At(step).Repeated(gaps - 1, step));
 }
 
 Model Stairs(const Finish& runner) {

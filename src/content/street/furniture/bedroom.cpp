@@ -51,22 +51,24 @@ Model Bed(const Finish& wood, const Finish& cover, float width) {
 
 Model Cot() {
     constexpr float Middle = 0.36f;
-    const Shape bar = Tube({{0, 0.35f, 0}, {0, 0.92f, 0}}, 0.011f, 3);
+    const Shape bar = Tube({{0, 0.35f, 0}, {0, 0.92f, 0}}, {.radius = 0.011f, .sides = 3});
     const Shape side = bar.At(-0.5f, 0, 0).Repeated(11, {0.1f, 0, 0}) +
                        Box({1.2f, 0.04f, 0.03f}).At(0, 0.32f, 0).Repeated(2, {0, 0.58f, 0});
     const Shape end = Box({0.03f, 0.66f, 0.62f}).At(0.6f, 0.32f, 0) +
                       Box({0.05f, 1.02f, 0.05f}).At(0.6f, 0, -0.32f).Repeated(2, {0, 0, 0.64f});
-    const Shape star =
-        Tube({{0, 1.5f, 0.16f}, {0, 1.34f, 0.16f}}, 0.003f, 3) + Ball(Vec3(0.035f), 4).At(0, 1.31f, 0.16f);
+    const Shape star = Tube({{0, 1.5f, 0.16f}, {0, 1.34f, 0.16f}}, {.radius = 0.003f, .sides = 3}) +
+                       Ball(Vec3(0.035f), 4).At(0, 1.31f, 0.16f);
     Model cot;
     cot.Add(Painted::White, (side.At(0, 0, 0.32f) + end).Ringed(2).At(0, 0, Middle));
     cot.Add(Fabric::Linen, Padded({1.16f, 0.1f, 0.6f}, 0.03f).At(0, 0.35f, Middle));
     cot.Block(Blocks::Bodies);
     cot.Add(Fabric::Rose, Ball({0.3f, 0.08f, 0.22f}).Crumpled(0.02f, 3).At(-0.15f, 0.46f, Middle));
     cot.Add(Painted::White,
-            Tube({{0.6f, 0.95f, 0}, {0.55f, 1.5f, 0}, {0.3f, 1.6f, 0}, {0.2f, 1.5f, 0}}, 0.008f, 3).At(0, 0, Middle));
-    return cot.Add(Plastic::Yellow,
-                   (star + Tube({{0, 1.5f, 0}, {0, 1.5f, 0.16f}}, 0.005f, 3)).Ringed(4).At(0.2f, 0, Middle));
+            Tube({{0.6f, 0.95f, 0}, {0.55f, 1.5f, 0}, {0.3f, 1.6f, 0}, {0.2f, 1.5f, 0}}, {.radius = 0.008f, .sides = 3})
+                .At(0, 0, Middle));
+    return cot.Add(
+        Plastic::Yellow,
+        (star + Tube({{0, 1.5f, 0}, {0, 1.5f, 0.16f}}, {.radius = 0.005f, .sides = 3})).Ringed(4).At(0.2f, 0, Middle));
 }
 
 Model Dummy() {
@@ -81,8 +83,9 @@ Model Dummy() {
     Model dummy;
     dummy.Add(Fabric::Linen.Shaded(0.85f),
               torso.Scaled({1, 1, 0.68f}) + Ball({0.085f, 0.115f, 0.095f}).Turned(0, 0, 12).At(-0.015f, 1.69f, 0));
-    dummy.Add(Wood::Walnut, TurnedLeg(0.68f, 0.03f).At(0, 0.18f, 0) +
-                                Tube({{0, 0.24f, 0}, {0, 0.14f, 0.15f}, {0, 0, 0.25f}}, 0.018f, 4).Ringed(3));
+    dummy.Add(Wood::Walnut,
+              TurnedLeg(0.68f, 0.03f).At(0, 0.18f, 0) +
+                  Tube({{0, 0.24f, 0}, {0, 0.14f, 0.15f}, {0, 0, 0.25f}}, {.radius = 0.018f, .sides = 4}).Ringed(3));
     return dummy.Block({{-0.17f, 0, -0.15f}, {0.17f, 1.7f, 0.15f}}, Blocks::Bodies);
 }
 

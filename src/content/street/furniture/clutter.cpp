@@ -8,8 +8,9 @@
 namespace Content {
 
 Model DroppedShirt(const Finish& fabric) {
-    const Shape sleeves = Tube({{0.15f, 0, 0.18f}, {0.38f, 0, 0.2f}, {0.48f, 0, -0.02f}}, 0.06f, 4) +
-                          Tube({{-0.15f, 0, 0.18f}, {-0.33f, 0, 0.02f}, {-0.3f, 0, -0.25f}}, 0.06f, 4);
+    const Shape sleeves =
+        Tube({{0.15f, 0, 0.18f}, {0.38f, 0, 0.2f}, {0.48f, 0, -0.02f}}, {.radius = 0.06f, .sides = 4}) +
+        Tube({{-0.15f, 0, 0.18f}, {-0.33f, 0, 0.02f}, {-0.3f, 0, -0.25f}}, {.radius = 0.06f, .sides = 4});
     const Shape shirt = Padded({0.42f, 0.1f, 0.55f}, 0.045f).At(0, -0.04f, 0) + sleeves;
     return Model().Add(fabric, shirt.Crumpled(0.028f, 1).Scaled({1, 0.4f, 1}).At(0, 0.022f, 0));
 }
@@ -47,21 +48,24 @@ Model MopAndBucket() {
     Model mop;
     mop.Add(Metal::Galvanised, Lathe({{0.12f, 0}, {0.16f, 0.28f}, {0.15f, 0.28f}, {0.14f, 0.2f}}).At(Middle));
     mop.Add(Finish(Surface::Enamel, 0x381410), Lathe({{0.145f, 0.21f}, {0, 0.21f}}).At(Middle));
-    mop.Add(Metal::Iron, Tube(Arc(0.165f, 0, 180, 5), 0.006f, 3).Turned(115, 0, 0).At(Middle + Axis::Up * 0.27f));
-    return mop.Add(Wood::Pine, Tube({Middle + Axis::Up * 0.2f, {0.14f, 1.35f, 0.02f}}, 0.014f, 4));
+    mop.Add(
+        Metal::Iron,
+        Tube(Arc(0.165f, 0, 180, 5), {.radius = 0.006f, .sides = 3}).Turned(115, 0, 0).At(Middle + Axis::Up * 0.27f));
+    return mop.Add(Wood::Pine, Tube({Middle + Axis::Up * 0.2f, {0.14f, 1.35f, 0.02f}}, {.radius = 0.014f, .sides = 4}));
 }
 
 Model Doll() {
     constexpr Finish Calico{Surface::Weave, 0xe8dcc8};
     const Transform head{{0.015f, 0.27f, 0.01f}, Euler(8, 0, -28)};
-    const Shape limbs = Tube({{0.04f, 0.025f, 0.05f}, {0.08f, 0.02f, 0.24f}}, 0.02f, 4) +
-                        Tube({{0.04f, 0.19f, 0}, {0.11f, 0.06f, 0.04f}}, 0.015f, 4);
+    const Shape limbs = Tube({{0.04f, 0.025f, 0.05f}, {0.08f, 0.02f, 0.24f}}, {.radius = 0.02f, .sides = 4}) +
+                        Tube({{0.04f, 0.19f, 0}, {0.11f, 0.06f, 0.04f}}, {.radius = 0.015f, .sides = 4});
     Model doll;
     doll.Add(Fabric::Chintz, Lathe({{0.12f, 0}, {0.06f, 0.1f}, {0.04f, 0.21f}, {0, 0.22f}}, 6));
     doll.Add(Calico, limbs.Paired() + Ball(Vec3(0.06f), 6).Placed(head));
-    doll.Add(Fabric::Wine.Shaded(0.6f), (Ball(Vec3(0.064f), 6).At(0, 0.012f, -0.018f) +
-                                         Tube({{0.055f, 0.02f, 0}, {0.075f, -0.1f, 0.02f}}, 0.014f, 3).Paired())
-                                            .Placed(head));
+    doll.Add(Fabric::Wine.Shaded(0.6f),
+             (Ball(Vec3(0.064f), 6).At(0, 0.012f, -0.018f) +
+              Tube({{0.055f, 0.02f, 0}, {0.075f, -0.1f, 0.02f}}, {.radius = 0.014f, .sides = 3}).Paired())
+                 .Placed(head));
     return doll.Add(Shadow, Disc(0.014f, 5).At(0.022f, 0.004f, 0.054f).Paired().Placed(head));
 }
 
@@ -82,7 +86,7 @@ Model Bicycle() {
     constexpr Vec3 Crank{-0.08f, 0.29f, 0};
     constexpr Vec3 Saddle{-0.24f, 0.82f, 0};
     constexpr Vec3 Head{0.36f, 0.85f, 0};
-    const auto bar = [](const Vec3& from, const Vec3& to) { return Tube({from, to}, 0.017f, 3); };
+    const auto bar = [](const Vec3& from, const Vec3& to) { return Tube({from, to}, {.radius = 0.017f, .sides = 3}); };
     const auto wheels = [&](const Shape& wheel) { return Forwards(wheel).At(Rear).Repeated(2, Front - Rear); };
 
     Model upright;
@@ -91,7 +95,7 @@ Model Bicycle() {
     upright.Add(Metal::Steel,
                 wheels(Sheet({0.6f, 0.008f}).Ringed(5)) +
                     Tube({Head + Vec3{-0.12f, 0.1f, -0.2f}, Head + Axis::Up * 0.12f, Head + Vec3{-0.12f, 0.1f, 0.24f}},
-                         0.014f, 3));
+                         {.radius = 0.014f, .sides = 3}));
     upright.Add(Finish(Surface::Rust, 0x486c98), bar(Rear, Saddle) + bar(Rear, Crank) +
                                                      bar(Crank, Saddle + Axis::Up * 0.06f) + bar(Saddle, Head) +
                                                      bar(Crank, Head) + bar(Front, Head + Vec3{-0.02f, 0.12f, 0}));

@@ -70,7 +70,8 @@ Model PottedPlant() {
 Model CoatStand() {
     Model stand;
     stand.Add(Wood::Walnut, Lathe({{0.19f, 0}, {0.17f, 0.03f}, {0.025f, 0.08f}, {0.02f, 1.8f}, {0, 1.83f}}, 6));
-    stand.Add(Metal::Brass, Tube({{0, 1.62f, 0}, {0, 1.62f, 0.11f}, {0, 1.72f, 0.16f}}, 0.008f, 3).Ringed(4));
+    stand.Add(Metal::Brass,
+              Tube({{0, 1.62f, 0}, {0, 1.62f, 0.11f}, {0, 1.72f, 0.16f}}, {.radius = 0.008f, .sides = 3}).Ringed(4));
     stand.Add(Coat(Fabric::Navy.Shaded(0.6f)), {0, 1.68f, 0.11f});
     stand.Add(
         Finish(Surface::Weave, 0x484038),
@@ -82,7 +83,9 @@ Model Coat(const Finish& fabric) {
     const Shape body =
         Lathe({{0, -1.05f}, {0.24f, -1.05f}, {0.18f, -0.5f}, {0.21f, -0.12f}, {0.05f, -0.02f}, {0, 0}}, 7)
             .Scaled({1, 1, 0.4f});
-    const Shape sleeves = Tube({{0.17f, -0.11f, 0}, {0.23f, -0.4f, 0.01f}, {0.22f, -0.72f, 0.04f}}, 0.055f, 4).Paired();
+    const Shape sleeves =
+        Tube({{0.17f, -0.11f, 0}, {0.23f, -0.4f, 0.01f}, {0.22f, -0.72f, 0.04f}}, {.radius = 0.055f, .sides = 4})
+            .Paired();
     Model coat;
     return coat.Add(fabric, (body + sleeves).Crumpled(0.01f, 5));
 }
@@ -157,14 +160,16 @@ Model Curtains(const Finish& fabric, float width, float top, float bottom) {
     };
     Model curtains;
     curtains.Add(fabric, Drape({0.48f, drop}, 4, 0.06f).Warped(gather).At(reach - 0.27f, top, Out).Paired());
-    curtains.Add(Wood::Walnut, Tube({{-reach, top + 0.01f, Out}, {reach, top + 0.01f, Out}}, 0.016f, 4));
-    return curtains.Add(
-        Wood::Walnut,
-        (Ball(Vec3(0.032f), 4).At(0, 0, Out) + Tube({{}, {0, 0, Out}}, 0.01f, 3)).At(reach, top + 0.01f, 0).Paired());
+    curtains.Add(Wood::Walnut,
+                 Tube({{-reach, top + 0.01f, Out}, {reach, top + 0.01f, Out}}, {.radius = 0.016f, .sides = 4}));
+    return curtains.Add(Wood::Walnut,
+                        (Ball(Vec3(0.032f), 4).At(0, 0, Out) + Tube({{}, {0, 0, Out}}, {.radius = 0.01f, .sides = 3}))
+                            .At(reach, top + 0.01f, 0)
+                            .Paired());
 }
 
 Model Vase(const Finish& glaze) {
-    const Shape stalk = Tube({{0, 0.2f, 0}, {0, 0.42f, 0.04f}, {0, 0.44f, 0.11f}}, 0.004f, 3);
+    const Shape stalk = Tube({{0, 0.2f, 0}, {0, 0.42f, 0.04f}, {0, 0.44f, 0.11f}}, {.radius = 0.004f, .sides = 3});
     Model vase;
     vase.Add(glaze, Lathe({{0.04f, 0}, {0.075f, 0.09f}, {0.03f, 0.2f}, {0.042f, 0.25f}, {0, 0.22f}}, 7));
     vase.Add(Fabric::Olive, stalk.Ringed(3));
@@ -207,7 +212,8 @@ Model Radio() {
               Showing(Dial::Grille, Panel({0.17f, 0.15f})).At(0.065f, 0.03f, Front + Skim));
     radio.Add(Finish(Surface::Plastic, 0xffb850, 1.2f), Panel({0.1f, 0.04f}).At(-0.09f, 0.13f, Front + Skim));
     radio.Add(Plastic::Beige, Knob().At(-0.12f, 0.07f, Front).Repeated(2, {0.06f, 0, 0}));
-    return radio.Add(Metal::Chrome, Tube({{-0.14f, 0.2f, -0.04f}, {0.05f, 0.5f, -0.04f}}, 0.004f, 3));
+    return radio.Add(Metal::Chrome,
+                     Tube({{-0.14f, 0.2f, -0.04f}, {0.05f, 0.5f, -0.04f}}, {.radius = 0.004f, .sides = 3}));
 }
 
 Model Candlestick() {

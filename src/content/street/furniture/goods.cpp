@@ -12,7 +12,7 @@ Shape Dish(float radius) {
 
 Shape Cup() {
     return Lathe({{0, 0}, {0.038f, 0}, {0.044f, 0.095f}, {0.036f, 0.095f}, {0, 0.02f}}, 7) +
-           Tube(Arc(0.03f, -90, 90, 4), 0.007f, 3).At(0.04f, 0.05f, 0);
+           Tube(Arc(0.03f, -90, 90, 4), {.radius = 0.007f, .sides = 3}).At(0.04f, 0.05f, 0);
 }
 
 Model Packet(Label label, const Vec3& size) {

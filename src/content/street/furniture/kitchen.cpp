@@ -51,7 +51,7 @@ Shape Splashback(float width, float height) {
 Model Saucepan() {
     Model pan;
     pan.Add(Metal::Steel, Lathe({{0.09f, 0}, {0.1f, 0.11f}, {0.092f, 0.11f}, {0, 0.03f}}));
-    return pan.Add(Plastic::Black, Tube({{0, 0.09f, 0.09f}, {0, 0.11f, 0.27f}}, 0.013f, 4));
+    return pan.Add(Plastic::Black, Tube({{0, 0.09f, 0.09f}, {0, 0.11f, 0.27f}}, {.radius = 0.013f, .sides = 4}));
 }
 
 Model Toaster() {
@@ -63,9 +63,10 @@ Model Toaster() {
 
 Model Kettle() {
     Model kettle;
-    kettle.Add(Finish(Surface::Enamel, 0xb83828), Lathe({{0.095f, 0}, {0.09f, 0.08f}, {0.05f, 0.135f}, {0, 0.15f}}) +
-                                                      Tube({{0.08f, 0.05f, 0}, {0.15f, 0.13f, 0}}, 0.022f, 4, 0.01f));
-    return kettle.Add(Plastic::Black, Tube(Arc(0.075f, -10, 190, 5), 0.01f, 3).At(0, 0.14f, 0));
+    kettle.Add(Finish(Surface::Enamel, 0xb83828),
+               Lathe({{0.095f, 0}, {0.09f, 0.08f}, {0.05f, 0.135f}, {0, 0.15f}}) +
+                   Tube({{0.08f, 0.05f, 0}, {0.15f, 0.13f, 0}}, {.radius = 0.022f, .sides = 4, .endRadius = 0.01f}));
+    return kettle.Add(Plastic::Black, Tube(Arc(0.075f, -10, 190, 5), {.radius = 0.01f, .sides = 3}).At(0, 0.14f, 0));
 }
 
 Model Jar(float height) {
@@ -101,7 +102,8 @@ Cabinet SinkUnit(const Finish& fronts) {
     body.Add(Metal::Steel, Backed(Box({UnitWidth, WorktopThickness, CounterDepth})).At(-BowlX, Underside, 0));
     body.Add(Surface::Dials, Showing(Dial::Grille, Sheet({0.46f, 0.4f})).At(-BowlX, CounterHeight + Skim, 0.32f));
 
-    const Shape spout = Tube({{}, {0, 0.2f, 0}, {0, 0.26f, 0.06f}, {0, 0.25f, 0.15f}, {0, 0.19f, 0.18f}}, 0.013f);
+    const Shape spout =
+        Tube({{}, {0, 0.2f, 0}, {0, 0.26f, 0.06f}, {0, 0.25f, 0.15f}, {0, 0.19f, 0.18f}}, {.radius = 0.013f});
     body.Add(Metal::Chrome,
              (spout + Knob(0.028f).Turned(-90, 0, 0).At(0.1f, 0, 0).Paired()).At(BowlX, CounterHeight, 0.05f));
     body.Add(Glazed::White, Dish(0.12f).Repeated(3, {0.008f, 0.018f, 0}).At(-0.36f, CounterHeight, 0.3f));

@@ -60,7 +60,8 @@ Model PendantLamp(Power power) {
     const Shape shade = Lathe({{0.24f, -0.67f}, {0.17f, -0.56f}, {0.03f, -0.49f}}, 10);
     lamp.Add(Glazed::Avocado, shade);
     lamp.Add(Finish(Surface::Enamel, 0xffe4b8, power == Power::On ? 1.5f : 0), shade.InsideOut());
-    return lamp.Add(Plastic::Black, Tube({{0, -0.5f, 0}, {}}, 0.006f, 3) + Lathe({{0, -0.04f}, {0.06f, 0}}, 6));
+    return lamp.Add(Plastic::Black,
+                    Tube({{0, -0.5f, 0}, {}}, {.radius = 0.006f, .sides = 3}) + Lathe({{0, -0.04f}, {0.06f, 0}}, 6));
 }
 
 Model BareBulb(Power power) {
@@ -72,7 +73,8 @@ Model BareBulb(Power power) {
 
 Model StripLight(Power power) {
     const Lamp light{.position = {0, -0.4f, 0}, .color = {0.75f, 0.95f, 0.85f, 1}, .intensity = 1.4f};
-    const Shape tubes = Tube({{-0.57f, -0.07f, 0.04f}, {0.57f, -0.07f, 0.04f}}, 0.018f, 4).Ringed(2);
+    const Shape tubes =
+        Tube({{-0.57f, -0.07f, 0.04f}, {0.57f, -0.07f, 0.04f}}, {.radius = 0.018f, .sides = 4}).Ringed(2);
     Model lamp = Luminous(Finish(Surface::Plastic, 0xd0ffe8, 4), tubes, light, power);
     if (power == Power::On) {
         lamp.noisemakers = {{Noisemaker::Kind::Lamp, light.position}};
@@ -85,7 +87,8 @@ Model Sconce(Power power) {
     const Shape glass = Lampshade({0.04f, 0}, {0.09f, 0.15f}).At(0, WallLampHeight, 0.14f);
     Model lamp = Luminous(Frosted, glass,
                           {.position = {0, WallLampHeight + 0.1f, 0.3f}, .intensity = 0.7f, .range = 5.5f}, power);
-    const Shape arm = Tube({{0, -0.04f, 0}, {0, -0.1f, 0.08f}, {0, -0.06f, 0.14f}, {0, 0.01f, 0.14f}}, 0.01f, 4);
+    const Shape arm =
+        Tube({{0, -0.04f, 0}, {0, -0.1f, 0.08f}, {0, -0.06f, 0.14f}, {0, 0.01f, 0.14f}}, {.radius = 0.01f, .sides = 4});
     return lamp.Add(Metal::Brass,
                     (arm + Forwards(Lathe({{0.055f, 0}, {0, 0.03f}})).At(0, -0.04f, 0)).At(0, WallLampHeight, 0));
 }
@@ -95,7 +98,7 @@ Model PorchLantern(Power power) {
     const Lamp light{.position = Foot + Vec3{0, 0.1f, 0.25f}, .intensity = 1.5f, .range = 9, .halo = 0.4f};
     Model lamp =
         Luminous(Finish(Surface::Enamel, 0xffd898, 5), Tapered(Vec2(0.09f), Vec2(0.14f), 0.2f).At(Foot), light, power);
-    const Shape bars = Tube({{0.047f, 0, 0.047f}, {0.072f, 0.2f, 0.072f}}, 0.008f, 3).Fourfold();
+    const Shape bars = Tube({{0.047f, 0, 0.047f}, {0.072f, 0.2f, 0.072f}}, {.radius = 0.008f, .sides = 3}).Fourfold();
     const Shape cage = bars + Tapered(Vec2(0.2f), Vec2(0.03f), 0.08f).At(0, 0.2f, 0) +
                        Tapered(Vec2(0.04f), Vec2(0.11f), 0.03f).At(0, -0.03f, 0);
     const Shape bracket = Backed(Box({0.09f, 0.26f, 0.02f})) + Beam({0, 0.25f, 0}, {0, 0.27f, Foot.z}, Vec2(0.02f));

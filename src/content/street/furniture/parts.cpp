@@ -23,7 +23,8 @@ Shape Knob(float radius) {
 
 Shape BarHandle(float length) {
     const float end = length / 2;
-    return Tube({{-end, 0, 0}, {0.015f - end, 0, 0.03f}, {end - 0.015f, 0, 0.03f}, {end, 0, 0}}, 0.011f, 3);
+    return Tube({{-end, 0, 0}, {0.015f - end, 0, 0.03f}, {end - 0.015f, 0, 0.03f}, {end, 0, 0}},
+                {.radius = 0.011f, .sides = 3});
 }
 
 Shape Hoop(float radius, float thickness, int sides) {

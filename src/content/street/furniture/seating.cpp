@@ -8,15 +8,20 @@ namespace {
 /// A chair from the seat up, with the seat's top on the origin.
 Shape SeatAndBack(float backHeight) {
     const Shape posts = Box({0.035f, backHeight, 0.03f}).At(0.19f, 0, 0).Paired();
-    const Shape spindles = Tube({{}, {0, backHeight - 0.08f, 0}}, 0.012f, 4).At(-0.1f, 0, 0).Repeated(3, {0.1f, 0, 0});
+    const Shape spindles = Tube({{}, {0, backHeight - 0.08f, 0}}, {.radius = 0.012f, .sides = 4})
+                               .At(-0.1f, 0, 0)
+                               .Repeated(3, {0.1f, 0, 0});
     const Shape crest = Extrusion({{-0.22f, 0}, {0.22f, 0}, {0.22f, 0.07f}, {0, 0.11f}, {-0.22f, 0.07f}}, 0.036f);
     const Shape back = posts + spindles + crest.At(0, backHeight - 0.08f, 0).CrossGrained();
     return Tapered({0.38f, 0.38f}, {0.44f, 0.43f}, 0.05f).At(0, -0.05f, 0) + back.Turned(-7, 0, 0).At(0, 0, -0.19f);
 }
 
 Shape ChairShape() {
-    const Shape legs = Tube({{0.19f, 0, 0.19f}, {0.16f, SeatHeight - 0.04f, 0.16f}}, 0.016f, 4, 0.025f).Fourfold();
-    const Shape stretchers = Tube({{0.18f, 0.17f, -0.18f}, {0.18f, 0.17f, 0.18f}}, 0.012f, 3).Paired();
+    const Shape legs = Tube({{0.19f, 0, 0.19f}, {0.16f, SeatHeight - 0.04f, 0.16f}},
+                            {.radius = 0.016f, .sides = 4, .endRadius = 0.025f})
+                           .Fourfold();
+    const Shape stretchers =
+        Tube({{0.18f, 0.17f, -0.18f}, {0.18f, 0.17f, 0.18f}}, {.radius = 0.012f, .sides = 3}).Paired();
     return legs + stretchers + SeatAndBack(0.48f).At(0, SeatHeight, 0);
 }
 
@@ -59,10 +64,11 @@ Model Chair(const Finish& wood) {
 }
 
 Model RockingChair(const Finish& wood) {
-    const Shape rocker = Tube(Arc(1.1f, 246, 292, 6), 0.02f, 4).Turned(0, -90, 0).At(0.24f, 1.12f, 0);
+    const Shape rocker =
+        Tube(Arc(1.1f, 246, 292, 6), {.radius = 0.02f, .sides = 4}).Turned(0, -90, 0).At(0.24f, 1.12f, 0);
     const Shape arm = Box({0.055f, 0.025f, 0.48f}).At(0.24f, 0.64f, -0.03f);
-    const Shape uprights = Tube({{0.24f, 0.03f, 0.17f}, {0.23f, 0.64f, 0.17f}}, 0.019f, 4) +
-                           Tube({{0.24f, 0.03f, -0.2f}, {0.19f, 0.42f, -0.17f}}, 0.019f, 4);
+    const Shape uprights = Tube({{0.24f, 0.03f, 0.17f}, {0.23f, 0.64f, 0.17f}}, {.radius = 0.019f, .sides = 4}) +
+                           Tube({{0.24f, 0.03f, -0.2f}, {0.19f, 0.42f, -0.17f}}, {.radius = 0.019f, .sides = 4});
     Model chair;
     chair.Add(wood, (rocker + arm + uprights).Paired() + SeatAndBack(0.74f).Turned(-6, 0, 0).At(0, 0.43f, 0));
     chair.Add(Fabric::Tartan, Padded({0.38f, 0.06f, 0.36f}, 0.025f).Turned(-6, 0, 0).At(0, 0.43f, 0.02f));

@@ -27,7 +27,7 @@ Model Telephone() {
                                         {0.14f, -0.16f, 0.2f},
                                         {0.19f, 0.01f, 0.17f},
                                         {0.2f, 0.02f, 0.09f}},
-                                       0.006f, 3));
+                                       {.radius = 0.006f, .sides = 3}));
     return telephone;
 }
 
@@ -72,7 +72,7 @@ Model SideTable(const Finish& wood) {
     Model table;
     table.AddSolid(wood, Cylinder(0.25f, 0.028f, 10).At(0, SideTableHeight - 0.028f, 0), Blocks::Light);
     table.Add(wood, TurnedLeg(SideTableHeight - 0.18f, 0.04f).At(0, 0.16f, 0));
-    table.Add(wood, Tube({{0, 0.22f, 0}, {0, 0.15f, 0.12f}, {0, 0, 0.21f}}, 0.02f, 4).Ringed(3));
+    table.Add(wood, Tube({{0, 0.22f, 0}, {0, 0.15f, 0.12f}, {0, 0, 0.21f}}, {.radius = 0.02f, .sides = 4}).Ringed(3));
     return table.Block(Blocks::Bodies);
 }
 

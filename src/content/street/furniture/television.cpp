@@ -28,7 +28,9 @@ Model TelevisionSet() {
     set.Add(Metal::Chrome, Knob(0.028f).At(Controls, 0.92f, 0.47f).Repeated(2, {0, 0.11f, 0}));
 
     set.Add(Plastic::Black, Lathe({{0.06f, 0}, {0.04f, 0.035f}, {0, 0.045f}}, 6).At(0, SetTop, 0.22f));
-    set.Add(Metal::Chrome, Tube({{0, 0, 0}, {0.26f, 0.46f, -0.04f}}, 0.005f, 3).Paired().At(0, SetTop + 0.03f, 0.22f));
+    set.Add(Metal::Chrome, Tube({{0, 0, 0}, {0.26f, 0.46f, -0.04f}}, {.radius = 0.005f, .sides = 3})
+                               .Paired()
+                               .At(0, SetTop + 0.03f, 0.22f));
     return set.Block({{-0.55f, 0, 0}, {0.55f, SetTop, 0.5f}}, Blocks::BodiesAndLight);
 }
 

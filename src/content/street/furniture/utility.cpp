@@ -47,8 +47,9 @@ Model Washbasin() {
                                  bowl.Scaled({1, 1, 0.75f}).At(0, 0, 0.25f));
     basin.Add(Glazed::White, Backed(Bevelled({0.54f, 0.12f, 0.11f}, 0.015f)).At(0, 0.75f, 0));
     basin.Block(Blocks::Bodies, Footing::Tile);
-    basin.Add(Metal::Chrome,
-              Tube({{0.09f, 0.86f, 0.05f}, {0.09f, 0.94f, 0.06f}, {0.08f, 0.92f, 0.15f}}, 0.014f, 4).Paired());
+    basin.Add(Metal::Chrome, Tube({{0.09f, 0.86f, 0.05f}, {0.09f, 0.94f, 0.06f}, {0.08f, 0.92f, 0.15f}},
+                                  {.radius = 0.014f, .sides = 4})
+                                 .Paired());
     basin.Add(Painted::White, Backed(Box({0.5f, 0.62f, 0.09f})).At(0, 1.2f, 0));
     basin.Add(Surface::Mirror, Panel({0.43f, 0.55f}).At(0, 1.235f, 0.09f + Skim));
 
@@ -63,12 +64,13 @@ Model TowelRail(const Finish& towel) {
 
 Model Radiator() {
     Model radiator;
-    radiator.Add(Painted::Cream, Tube({{0, 0.12f, 0}, {0, 0.68f, 0}}, 0.045f, 4)
+    radiator.Add(Painted::Cream, Tube({{0, 0.12f, 0}, {0, 0.68f, 0}}, {.radius = 0.045f, .sides = 4})
                                      .Turned(0, 45, 0)
                                      .At(-0.385f, 0, 0.08f)
                                      .Repeated(11, {0.077f, 0, 0}));
     radiator.Add(Painted::Cream, Box({0.87f, 0.035f, 0.095f}).At(0, 0.1f, 0.08f).Repeated(2, {0, 0.56f, 0}));
-    return radiator.Add(Copper, Tube({{0.44f, 0, 0.08f}, {0.44f, 0.18f, 0.08f}}, 0.012f, 4).Paired());
+    return radiator.Add(Copper,
+                        Tube({{0.44f, 0, 0.08f}, {0.44f, 0.18f, 0.08f}}, {.radius = 0.012f, .sides = 4}).Paired());
 }
 
 Model Dryer() {
@@ -87,8 +89,8 @@ Model IroningBoard() {
     constexpr float Height = 0.86f;
     const Shape top = Extrusion(
         {{-0.65f, -0.18f}, {0.3f, -0.18f}, {0.65f, -0.05f}, {0.65f, 0.05f}, {0.3f, 0.18f}, {-0.65f, 0.18f}}, 0.03f);
-    const Shape leg = Tube({{-0.45f, 0.01f, 0.015f}, {0.3f, Height, 0.015f}}, 0.013f, 4) +
-                      Tube({{-0.45f, 0.012f, -0.2f}, {-0.45f, 0.012f, 0.2f}}, 0.013f, 4);
+    const Shape leg = Tube({{-0.45f, 0.01f, 0.015f}, {0.3f, Height, 0.015f}}, {.radius = 0.013f, .sides = 4}) +
+                      Tube({{-0.45f, 0.012f, -0.2f}, {-0.45f, 0.012f, 0.2f}}, {.radius = 0.013f, .sides = 4});
     Model board;
     board.Add(Fabric::Chintz, Forwards(top).At(0, Height, 0));
     board.Add(Metal::Steel, leg.Ringed(2));
@@ -103,10 +105,10 @@ Model WaterHeater() {
     heater.AddSolid(Finish(Surface::Rust, 0xdcd8c8),
                     Lathe({{0.27f, 0}, {0.27f, 1.42f}, {0.18f, 1.52f}, {0, 1.55f}}, 10).At(0, 0, 0.3f),
                     Blocks::BodiesAndLight);
-    heater.Add(Metal::Galvanised, Tube({{0, 1.5f, 0.3f}, {0, 2.6f, 0.3f}}, 0.055f, 6));
-    heater.Add(Copper,
-               Tube({{0.15f, 1.5f, 0.3f}, {0.15f, 1.85f, 0.3f}, {0.15f, 1.9f, 0.04f}, {0.15f, 2.6f, 0.03f}}, 0.014f, 4)
-                   .Paired());
+    heater.Add(Metal::Galvanised, Tube({{0, 1.5f, 0.3f}, {0, 2.6f, 0.3f}}, {.radius = 0.055f, .sides = 6}));
+    heater.Add(Copper, Tube({{0.15f, 1.5f, 0.3f}, {0.15f, 1.85f, 0.3f}, {0.15f, 1.9f, 0.04f}, {0.15f, 2.6f, 0.03f}},
+                            {.radius = 0.014f, .sides = 4})
+                           .Paired());
     heater.Add(Plastic::Black, Box({0.14f, 0.14f, 0.05f}).At(0, 0.2f, 0.57f));
     heater.Add(Finish(Surface::Plastic, 0x5080ff, 4), Panel({0.03f, 0.02f}).At(0, 0.23f, 0.595f + Skim));
     return heater.Add(Surface::Signs, Showing(Sign::Danger, Panel({0.15f, 0.15f})).At(0, 1.05f, 0.56f + Skim));
@@ -202,9 +204,10 @@ Model TyreStack() {
 
 Model LeaningTools() {
     const auto lean = [](const Shape& shape, float x) { return shape.Turned(-9, 0, 12 * x).At(x, 0, 0.26f); };
-    const Shape shaft = Tube({{0, 0.1f, 0}, {0, 1.45f, 0}}, 0.016f, 4);
+    const Shape shaft = Tube({{0, 0.1f, 0}, {0, 1.45f, 0}}, {.radius = 0.016f, .sides = 4});
     const Shape blade = Extrusion({{0, 0}, {0.1f, 0.08f}, {0.1f, 0.3f}, {-0.1f, 0.3f}, {-0.1f, 0.08f}}, 0.035f);
-    const Shape tines = Tube({{}, {0, 0, 0.08f}}, 0.006f, 3).At(-0.15f, 1.45f, 0).Repeated(7, {0.05f, 0, 0});
+    const Shape tines =
+        Tube({{}, {0, 0, 0.08f}}, {.radius = 0.006f, .sides = 3}).At(-0.15f, 1.45f, 0).Repeated(7, {0.05f, 0, 0});
     Model tools;
     tools.Add(Wood::Pine,
               lean(shaft, -0.25f) + lean(shaft, 0) + lean(shaft.At(0, -0.1f, 0).Scaled({1, 1.07f, 1}), 0.25f));

@@ -134,8 +134,8 @@ Shape Loft(const std::vector<std::vector<Vec3>>& rings) {
     return Stitched(rows);
 }
 
-Shape Tube(const std::vector<Vec3>& path, float radius, int sides, float endRadius) {
-    std::vector<Vec3> circle = Circle(sides);
+Shape Tube(const std::vector<Vec3>& path, const TubeSize& size) {
+    std::vector<Vec3> circle = Circle(size.sides);
     circle.pop_back();
 
     std::vector<std::vector<Vec3>> rings;
@@ -146,7 +146,7 @@ Shape Tube(const std::vector<Vec3>& path, float radius, int sides, float endRadi
         // Turning the last ring no more than it must keeps the tube from twisting.
         facing = Quat(facing * Axis::Up, Normalized(arriving + leaving)) * facing;
         const float share = static_cast<float>(index) / static_cast<float>(path.size() - 1);
-        const float width = endRadius < 0 ? radius : Lerp(radius, endRadius, share);
+        const float width = size.endRadius < 0 ? size.radius : Lerp(size.radius, size.endRadius, share);
         std::vector<Vec3>& ring = rings.emplace_back();
         for (const Vec3& out : circle) {
             ring.push_back(path[index] + facing * out * width);

@@ -88,8 +88,16 @@ Shape Ball(const Vec3& radii, int sides = 8);
 /// A smooth skin over `rings`, which have the same number of points each and run anticlockwise as seen from the last
 /// ring looking back. Open at both ends.
 Shape Loft(const std::vector<std::vector<Vec3>>& rings);
-/// A round bar along `path`, open at both ends; it narrows to `endRadius` when that is given.
-Shape Tube(const std::vector<Vec3>& path, float radius, int sides = 5, float endRadius = -1);
+/// How thick a `Tube` is, and how round.
+struct TubeSize {
+    float radius = 0;
+    int sides = 5;
+    /// When given, it narrows or widens evenly to this by the end of the path.
+    float endRadius = -1;
+};
+
+/// A round bar along `path`, open at both ends.
+Shape Tube(const std::vector<Vec3>& path, const TubeSize& size);
 /// A square bar from one point to another.
 Shape Beam(const Vec3& from, const Vec3& to, const Vec2& section);
 /// `outline`, which lies in XY, may be concave and may run either way round, made `depth` thick about Z = 0.

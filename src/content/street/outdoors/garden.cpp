@@ -52,8 +52,8 @@ Model BoardFence(float length) {
 
 Model GardenBench() {
     const Shape slat = Box({1.5f, 0.028f, 0.1f});
-    const Shape end = Tube({{0, 0, 0.24f}, {0, 0.62f, 0.22f}, {0, 0.64f, -0.22f}}, 0.022f, 4) +
-                      Tube({{0, 0, -0.26f}, {0, 0.42f, -0.18f}, {0, 0.9f, -0.28f}}, 0.022f, 4) +
+    const Shape end = Tube({{0, 0, 0.24f}, {0, 0.62f, 0.22f}, {0, 0.64f, -0.22f}}, {.radius = 0.022f, .sides = 4}) +
+                      Tube({{0, 0, -0.26f}, {0, 0.42f, -0.18f}, {0, 0.9f, -0.28f}}, {.radius = 0.022f, .sides = 4}) +
                       Box({0.03f, 0.04f, 0.42f}).At(0, SeatHeight - 0.068f, 0.02f);
     Model bench;
     bench.Add(Painted::Green, slat.At(0, SeatHeight - 0.028f, -0.11f).Repeated(4, {0, 0, 0.112f}) +
@@ -64,10 +64,11 @@ Model GardenBench() {
 
 Model PatioSet() {
     Model set;
-    set.Add(Painted::White, Cylinder(0.5f, 0.03f, 10).At(0, 0.7f, 0) +
-                                Tube({{0, 0, 0.38f}, {0, 0.35f, 0.12f}, {0, 0.7f, 0.32f}}, 0.018f, 4).Ringed(3));
+    set.Add(Painted::White,
+            Cylinder(0.5f, 0.03f, 10).At(0, 0.7f, 0) +
+                Tube({{0, 0, 0.38f}, {0, 0.35f, 0.12f}, {0, 0.7f, 0.32f}}, {.radius = 0.018f, .sides = 4}).Ringed(3));
     set.Block(Blocks::Bodies);
-    set.Add(Metal::Steel, Tube({{}, {0, 2.35f, 0}}, 0.02f, 4));
+    set.Add(Metal::Steel, Tube({{}, {0, 2.35f, 0}}, {.radius = 0.02f, .sides = 4}));
     set.Add(Finish(Surface::StripedPaper, 0xc8a078),
             Lathe({{0, 1.15f}, {0.17f, 1.1f}, {0.09f, 1.45f}, {0.12f, 1.8f}, {0, 2.3f}}, 7).Crumpled(0.02f, 1));
     return set.Add(Chair(Painted::White), {-0.8f, 0, 0.1f}, 100).Add(Chair(Painted::White), {0.85f, 0, -0.1f}, 250);
@@ -75,9 +76,9 @@ Model PatioSet() {
 
 Model Lounger() {
     constexpr Finish Canvas{Surface::StripedPaper, 0x88b8c0};
-    const Shape rail = Tube({{0, 0.78f, -0.92f}, {0, 0.3f, -0.3f}, {0, 0.3f, 0.92f}}, 0.018f, 4) +
-                       Tube({{0, 0, -0.7f}, {0, 0.45f, -0.5f}}, 0.016f, 4) +
-                       Tube({{0, 0, 0.75f}, {0, 0.3f, 0.65f}}, 0.016f, 4);
+    const Shape rail = Tube({{0, 0.78f, -0.92f}, {0, 0.3f, -0.3f}, {0, 0.3f, 0.92f}}, {.radius = 0.018f, .sides = 4}) +
+                       Tube({{0, 0, -0.7f}, {0, 0.45f, -0.5f}}, {.radius = 0.016f, .sides = 4}) +
+                       Tube({{0, 0, 0.75f}, {0, 0.3f, 0.65f}}, {.radius = 0.016f, .sides = 4});
     Model lounger;
     lounger.Add(Metal::Chrome, rail.At(0.31f, 0, 0).Paired());
     lounger.Add(Canvas, Beam({0, 0.3f, -0.3f}, {0, 0.3f, 0.9f}, {0.6f, 0.02f}) +
@@ -89,7 +90,7 @@ Model Barbecue() {
     Model barbecue;
     barbecue.Add(Finish(Surface::Enamel, 0x8c2820), Ball({0.3f, 0.22f, 0.3f}).At(0, 0.78f, 0));
     barbecue.Add(Metal::Steel, Hoop(0.3f, 0.012f, 8).At(0, 0.77f, 0) +
-                                   Tube({{0, 0, 0.3f}, {0, 0.65f, 0.15f}}, 0.013f, 4).Ringed(3) +
+                                   Tube({{0, 0, 0.3f}, {0, 0.65f, 0.15f}}, {.radius = 0.013f, .sides = 4}).Ringed(3) +
                                    Dish(0.22f).At(0, 0.28f, 0));
     barbecue.Add(Plastic::Black, BarHandle(0.14f).Turned(-90, 0, 0).At(0, 0.995f, 0));
     return barbecue.Block(Blocks::Bodies, Footing::Tile);
@@ -97,13 +98,13 @@ Model Barbecue() {
 
 Model SwingSet() {
     constexpr float Top = 2.25f;
-    const Shape legs = Tube({{1.4f, -0.1f, 0.8f}, {1.25f, Top, 0}}, 0.035f).Fourfold() +
-                       Tube({{1.33f, 1, -0.43f}, {1.33f, 1, 0.43f}}, 0.022f, 4).Paired();
-    const Shape chain = Tube({{}, {0, -1.75f, 0}}, 0.011f, 3);
+    const Shape legs = Tube({{1.4f, -0.1f, 0.8f}, {1.25f, Top, 0}}, {.radius = 0.035f}).Fourfold() +
+                       Tube({{1.33f, 1, -0.43f}, {1.33f, 1, 0.43f}}, {.radius = 0.022f, .sides = 4}).Paired();
+    const Shape chain = Tube({{}, {0, -1.75f, 0}}, {.radius = 0.011f, .sides = 3});
     const Shape seat = Box({0.48f, 0.03f, 0.18f});
     const Transform swung{{0.55f, Top, 0}, Euler(-9, 4, 0)};
     Model swings;
-    swings.Add(Finish(Surface::Rust, 0x487898), legs + Tube({{-1.32f, Top, 0}, {1.32f, Top, 0}}, 0.04f));
+    swings.Add(Finish(Surface::Rust, 0x487898), legs + Tube({{-1.32f, Top, 0}, {1.32f, Top, 0}}, {.radius = 0.04f}));
     swings.Add(Metal::Galvanised, chain.At(0.22f, 0, 0).Paired().Placed(swung) +
                                       chain.Scaled({1, 0.85f, 1}).At(-0.4f, Top, 0) +
                                       chain.Scaled({1, 0.4f, 1}).At(-0.8f, Top, 0));
@@ -119,11 +120,11 @@ Model WashingLine() {
     constexpr float Line = 1.9f;
     Model washing;
     for (const float side : {-1.0f, 1.0f}) {
-        washing.AddSolid(Metal::Galvanised, Tube({{2 * side, -0.1f, 0}, {2 * side, Line + 0.1f, 0}}, 0.035f),
-                         Blocks::Bodies);
+        washing.AddSolid(Metal::Galvanised,
+                         Tube({{2 * side, -0.1f, 0}, {2 * side, Line + 0.1f, 0}}, {.radius = 0.035f}), Blocks::Bodies);
     }
-    washing.Add(Fabric::Linen,
-                Tube({{-2, Line + 0.05f, 0}, {-1.5f, Line, 0}, {1.5f, Line, 0}, {2, Line + 0.05f, 0}}, 0.008f, 3));
+    washing.Add(Fabric::Linen, Tube({{-2, Line + 0.05f, 0}, {-1.5f, Line, 0}, {1.5f, Line, 0}, {2, Line + 0.05f, 0}},
+                                    {.radius = 0.008f, .sides = 3}));
     washing.Add(Fabric::Linen, Drape({1.4f, 1.45f}, 4, 0.09f).Turned(-5, 0, 0).At(-0.8f, Line, 0));
     washing.Add(Fabric::Chintz, Drape({0.9f, 1.2f}, 3, 0.07f).Turned(-8, 0, 0).At(0.55f, Line, 0));
     return washing.Add(Fabric::Rose, Drape({0.35f, 0.6f}, 2, 0.04f).At(1.3f, Line, 0));
@@ -155,7 +156,8 @@ Model Kennel() {
     kennel.Add(Surface::Shingles, Beam({0, 0.97f, 0}, {0.48f, 0.58f, 0}, {Depth + 0.14f, 0.04f}).Paired());
     kennel.Add(Shadow, (Panel({0.38f, 0.38f}) + Disc(0.19f).At(0, 0.38f, Skim)).At(0, 0.02f, Depth / 2 + Skim));
     kennel.Add(Metal::Galvanised,
-               Tube({{0.3f, 0.3f, 0.5f}, {0.33f, 0.03f, 0.65f}, {0.1f, 0.03f, 1}, {0.4f, 0.03f, 1.4f}}, 0.012f, 3) +
+               Tube({{0.3f, 0.3f, 0.5f}, {0.33f, 0.03f, 0.65f}, {0.1f, 0.03f, 1}, {0.4f, 0.03f, 1.4f}},
+                    {.radius = 0.012f, .sides = 3}) +
                    Dish(0.13f).Scaled({1, 2.5f, 1}).At(-0.35f, 0.01f, 0.8f));
     return kennel.Add(Plastic::Red, Hoop(0.08f, 0.015f, 7).At(0.44f, 0.02f, 1.47f));
 }
@@ -176,9 +178,9 @@ Model Tricycle() {
     tricycle.Add(Wheel(0.1f, 0.04f, Painted::White), {-0.22f, 0, -0.28f})
         .Add(Wheel(0.1f, 0.04f, Painted::White), {0.22f, 0, -0.28f});
     tricycle.Add(Finish(Surface::Rust, 0xd03828),
-                 Tube({{0, 0.1f, -0.28f}, {0, 0.3f, -0.12f}, {0, 0.42f, 0.18f}}, 0.02f, 4) +
+                 Tube({{0, 0.1f, -0.28f}, {0, 0.3f, -0.12f}, {0, 0.42f, 0.18f}}, {.radius = 0.02f, .sides = 4}) +
                      Box({0.42f, 0.02f, 0.1f}).At(0, 0.1f, -0.28f) +
-                     Tube({{0.03f, 0.17f, 0.24f}, {0, 0.58f, 0.14f}}, 0.015f, 4));
+                     Tube({{0.03f, 0.17f, 0.24f}, {0, 0.58f, 0.14f}}, {.radius = 0.015f, .sides = 4}));
     tricycle.Add(Metal::Chrome, BarHandle(0.4f).Scaled({1, 1.5f, 3}).Turned(0, 20, 0).At(-0.03f, 0.58f, 0.06f));
     return tricycle.Add(Plastic::Black, Tapered({0.08f, 0.1f}, {0.18f, 0.2f}, 0.06f).At(0, 0.31f, -0.1f));
 }

@@ -38,7 +38,8 @@ Shape Foliage(const Vec3& radii, int count, float spraySize, Random& random) {
 Model Trunk(float radius, const Vec3& top) {
     Model trunk;
     trunk.Add(Surface::Bark, Lathe({{1.9f * radius, -Buried}, {1.15f * radius, 0.2f}, {0.9f * radius, 0.7f}}, 6));
-    trunk.Add(Surface::Bark, Tube({{0, 0.4f, 0}, {0, 0.55f * top.y, 0}, top}, radius, 6, 0.7f * radius));
+    trunk.Add(Surface::Bark, Tube({{0, 0.4f, 0}, {0, 0.55f * top.y, 0}, top},
+                                  {.radius = radius, .sides = 6, .endRadius = 0.7f * radius}));
     return trunk.Block({{-radius, -Buried, -radius}, {radius, top.y, radius}}, Blocks::BodiesAndLight);
 }
 
@@ -46,7 +47,8 @@ Model Trunk(float radius, const Vec3& top) {
 void Limb(Model& tree, Random& random, const Transform& start, float length, float radius, int forks) {
     const Vec3 bend = start.Point(Vec3{0, length / 2, 0} + Anywhere(random) * 0.12f * length);
     const Vec3 end = start.Point({0, length, 0}) + Axis::Up * 0.12f * length;
-    tree.Add(Surface::Bark, Tube({start.position, bend, end}, radius, forks > 0 ? 4 : 3, 0.55f * radius));
+    tree.Add(Surface::Bark, Tube({start.position, bend, end},
+                                 {.radius = radius, .sides = forks > 0 ? 4 : 3, .endRadius = 0.55f * radius}));
     if (forks == 0) {
         tree.Add(Surface::Twigs, Cross(Vec2(2.6f)).Placed({Lerp(bend, end, 0.6f), start.rotation}));
         return;
@@ -78,7 +80,9 @@ Model LeafyTree(std::uint64_t seed) {
     constexpr Vec3 Radii{2.2f, 1.9f, 2.2f};
     Random random(seed);
     Model tree = Trunk(0.25f, {0.2f * random.Signed(), 4, 0});
-    tree.Add(Surface::Bark, Tube({{0, 2.3f, 0}, {0, 3.3f, 0.9f}, {0, 4.6f, 1.5f}}, 0.13f, 4, 0.06f).Ringed(3));
+    tree.Add(Surface::Bark,
+             Tube({{0, 2.3f, 0}, {0, 3.3f, 0.9f}, {0, 4.6f, 1.5f}}, {.radius = 0.13f, .sides = 4, .endRadius = 0.06f})
+                 .Ringed(3));
     tree.Add(Finish(Surface::Hedge, 0x98a090), Ball(Radii * 0.85f).Crumpled(0.25f, seed).At(Crown));
     tree.Add(Surface::Leaves, Foliage(Radii, 30, 2.4f, random).At(Crown));
     return tree.Block(Bounds::Around(Crown, Radii * 1.4f), Blocks::Light);

@@ -29,7 +29,8 @@ Model StreetLamp(Power power) {
     Model lamp = Luminous(Finish(Surface::Enamel, 0xffd8a0, 8), Ball({0.14f, 0.11f, 0.26f}, 6).At(Head), light, power);
     lamp.Add(Metal::Galvanised.Shaded(0.7f),
              Lathe({{0.17f, -0.2f}, {0.15f, 0.6f}, {0.09f, 0.75f}, {0.06f, 5.6f}}, 6) +
-                 Tube({{0, 5.5f, 0}, {0, 6.05f, 0.12f}, {0, 6.4f, 0.6f}, {0, 6.5f, 1.4f}}, 0.055f, 5, 0.04f) +
+                 Tube({{0, 5.5f, 0}, {0, 6.05f, 0.12f}, {0, 6.4f, 0.6f}, {0, 6.5f, 1.4f}},
+                      {.radius = 0.055f, .sides = 5, .endRadius = 0.04f}) +
                  Tapered({0.34f, 0.78f}, {0.16f, 0.55f}, 0.15f).At(Head - Axis::Forward * 0.06f));
     if (power == Power::On) {
         lamp.noisemakers = {{Noisemaker::Kind::Lamp, {0, 2.5f, 0}}};
@@ -62,7 +63,7 @@ Model Wires(const Transform& fromPole, const Transform& toPole) {
             path.push_back(Lerp(fromPole.Point(insulator), toPole.Point(insulator), along) +
                            Axis::Down * (4 * sag * along * (1 - along)));
         }
-        wires.Add(Shadow, Tube(path, 0.022f, 3));
+        wires.Add(Shadow, Tube(path, {.radius = 0.022f, .sides = 3}));
     }
     return wires;
 }
@@ -122,7 +123,7 @@ Model PlainMailbox(const Finish& finish) {
 }
 
 Model PlainBin() {
-    const Shape ribs = Tube({{0, 0.12f, 0.245f}, {0, 0.76f, 0.283f}}, 0.014f, 3).Ringed(10);
+    const Shape ribs = Tube({{0, 0.12f, 0.245f}, {0, 0.76f, 0.283f}}, {.radius = 0.014f, .sides = 3}).Ringed(10);
     const Shape lid = Lathe({{0.32f, 0}, {0.32f, 0.04f}, {0.14f, 0.09f}, {0, 0.1f}}, 10) +
                       BarHandle(0.16f).Turned(-90, 0, 0).At(0, 0.095f, 0);
     Model bin;

@@ -42,7 +42,7 @@ Model GlazedLeaf(const Finish& finish, const Vec2& size, float bar) {
 
 /// `leaf`, which is centred, hung at one side of an opening.
 LeafPlan Hinged(const Model& leaf, float leafWidth, float openingWidth, float side) {
-    LeafPlan plan{{}, {{side * openingWidth / 2, 0, 0}}, {.turn = side * 90}};
+    LeafPlan plan{.mount = {.position = {side * openingWidth / 2, 0, 0}}, .opening = {.turn = side * 90}};
     plan.model.Add(leaf, {-side * leafWidth / 2, 0, 0});
     return plan;
 }
@@ -98,8 +98,9 @@ Prop<Leaf> SlidingDoor() {
     fixed.Add(leaf, {-Size.x / 2, 0, -Track});
     fixed.Add(Metal::Steel, Box({SlidingDoorSize.x, 0.012f, 4 * Track}));
     leaf.Add(Plastic::Black, Box({0.03f, 0.22f, 0.06f}).At(Size.x / 2 - 0.03f, HandleHeight - 0.1f, 0));
-    return Single(fixed,
-                  {leaf, {{Size.x / 2, 0, Track}}, {.kind = LeafKind::SlidingDoor, .slide = {0.08f - Size.x, 0, 0}}});
+    return Single(fixed, {.model = leaf,
+                          .mount = {.position = {Size.x / 2, 0, Track}},
+                          .opening = {.kind = LeafKind::SlidingDoor, .slide = {0.08f - Size.x, 0, 0}}});
 }
 
 Model GarageDoor(const Vec2& size, const Finish& finish) {

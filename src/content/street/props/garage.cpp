@@ -42,7 +42,7 @@ Prop<UseSpot> KeypadBox() {
     body.Add(Finish(Surface::Plastic, 0xff2818, 5),
              Panel({0.016f, 0.008f}).At(-0.125f, Bottom + 0.4f, Front + 2 * Skim).Repeated(6, {0.026f, 0, 0}));
     body.Add(Metal::Chrome, BarHandle(0.18f).Turned(0, 0, 90).At(0.13f, Bottom + 0.27f, Front));
-    body.Add(Metal::Galvanised, Tube({{0.15f, Bottom, 0.025f}, {0.15f, 0, 0.025f}}, 0.014f, 4));
+    body.Add(Metal::Galvanised, Tube({{0.15f, Bottom, 0.025f}, {0.15f, 0, 0.025f}}, {.radius = 0.014f, .sides = 4}));
     return {body, [](const Rig& rig) {
                 return rig.Usable("Keypad Box", {{-0.28f, Bottom - 0.03f, 0}, {0.28f, Bottom + 0.58f, Front + 0.03f}});
             }};

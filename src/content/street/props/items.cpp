@@ -49,8 +49,8 @@ Model BigBomb() {
     Model bomb;
     bomb.Add(Finish(Surface::Metal, 0x44464c), Ball(Vec3(Radius), 10).At(0, Radius, 0));
     bomb.Add(Metal::Brass, Cylinder(0.035f, 0.035f, 6).At(0, 2 * Radius - 0.012f, 0));
-    bomb.Add(Fabric::Linen,
-             Tube({{0, 0.27f, 0}, {0.015f, 0.305f, 0}, {0.06f, 0.315f, 0}, {0.1f, 0.29f, 0.01f}}, 0.007f, 3));
+    bomb.Add(Fabric::Linen, Tube({{0, 0.27f, 0}, {0.015f, 0.305f, 0}, {0.06f, 0.315f, 0}, {0.1f, 0.29f, 0.01f}},
+                                 {.radius = 0.007f, .sides = 3}));
     return bomb.Add(Surface::Signs,
                     Showing(Sign::Danger, Panel({0.11f, 0.085f})).At(0, Radius - 0.04f, Radius - Skim).Ringed(2));
 }
@@ -105,9 +105,10 @@ Model Clothing() {
     Model bundle;
     bundle.Add(Fabric::Navy, Ball({0.17f, 0.055f, 0.13f}).Crumpled(0.012f, 1).At(0, 0.055f, 0));
     bundle.Add(Fabric::Tartan, Ball({0.13f, 0.06f, 0.11f}).Crumpled(0.018f, 2).At(0.02f, 0.11f, 0) +
-                                   Tube({{0.08f, 0.12f, 0}, {0.18f, 0.1f, 0.05f}, {0.2f, 0.02f, 0.08f}}, 0.032f, 4));
-    return bundle.Add(Fabric::Linen,
-                      Tube({{-0.02f, 0.17f, -0.03f}, {-0.12f, 0.13f, 0.05f}, {-0.16f, 0.04f, 0.1f}}, 0.026f, 4));
+                                   Tube({{0.08f, 0.12f, 0}, {0.18f, 0.1f, 0.05f}, {0.2f, 0.02f, 0.08f}},
+                                        {.radius = 0.032f, .sides = 4}));
+    return bundle.Add(Fabric::Linen, Tube({{-0.02f, 0.17f, -0.03f}, {-0.12f, 0.13f, 0.05f}, {-0.16f, 0.04f, 0.1f}},
+                                          {.radius = 0.026f, .sides = 4}));
 }
 
 struct Design {

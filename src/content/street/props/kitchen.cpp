@@ -41,7 +41,8 @@ LeafPlan MicrowaveDoor() {
     door.Add(Plastic::Black, Frame({OvenWidth, Height}, 0.05f, 0.025f));
     door.Add(Finish(Surface::Glass, 0x404040), Panel({OvenWidth - 0.1f, Height - 0.1f}).At(0, 0.05f, 0.01f));
     door.Add(Metal::Chrome, BarHandle(0.28f).Turned(0, 0, 90).At(0.03f - OvenWidth / 2, Height / 2, 0.025f));
-    LeafPlan plan{{}, {{OvenX + OvenWidth / 2, 0, Front}}, {.kind = LeafKind::Cupboard, .turn = 105}};
+    LeafPlan plan{.mount = {.position = {OvenX + OvenWidth / 2, 0, Front}},
+                  .opening = {.kind = LeafKind::Cupboard, .turn = 105}};
     plan.model.Add(door, {-OvenWidth / 2, 0, 0});
     return plan;
 }

@@ -71,10 +71,11 @@ Prop<FireplaceProp> Fireplace(float ceilingHeight) {
     constexpr float Shelf = BreastDepth + 0.11f;
     Model body = ChimneyBreast(ceilingHeight);
     body.Add(Surface::Bark, Logs());
-    body.Add(Metal::Iron, Tube({{0, -0.1f, 0.14f}, {0, 0, 0.14f}, {0, 0.11f, 0.18f}}, 0.011f, 3)
+    body.Add(Metal::Iron, Tube({{0, -0.1f, 0.14f}, {0, 0, 0.14f}, {0, 0.11f, 0.18f}}, {.radius = 0.011f, .sides = 3})
                               .At(Grate - Axis::Right * 0.25f)
                               .Repeated(6, {0.1f, 0, 0}));
-    body.Add(Metal::Iron, Tube({{0.62f, HearthHeight, 0.68f}, {0.66f, 0.8f, BreastDepth + 0.01f}}, 0.009f, 3));
+    body.Add(Metal::Iron,
+             Tube({{0.62f, HearthHeight, 0.68f}, {0.66f, 0.8f, BreastDepth + 0.01f}}, {.radius = 0.009f, .sides = 3}));
     body.Add(Candlestick(), {0.72f, MantelHeight, Shelf}).Add(Candlestick(), {-0.72f, MantelHeight, Shelf});
     body.Add(StandingPhoto(Subject::Mother), {0.45f, MantelHeight, Shelf}, -8)
         .Add(StandingPhoto(Subject::Child), {-0.48f, MantelHeight, Shelf}, 8);

@@ -77,7 +77,7 @@ Prop<BasketProp> ClothingBasket() {
                                  {-0.1f, Rim + 0.05f, 0.22f},
                                  {-0.11f, Rim - 0.06f, 0.26f},
                                  {-0.1f, Rim - 0.3f, 0.23f}},
-                                0.045f, 4, 0.03f));
+                                {.radius = 0.045f, .sides = 4, .endRadius = 0.03f}));
     return {body, [](const Rig& rig) {
                 return BasketProp{rig.Usable("Clothing Basket", {{-0.28f, 0, -0.28f}, {0.28f, Rim + 0.12f, 0.28f}}),
                                   rig.Anchor("Spawn Point", {{0, Rim + 0.2f, 0}})};
@@ -90,19 +90,20 @@ Prop<UseSpot> Shower() {
     constexpr float Taps = -0.55f;
     Model body = Bath();
     body.Add(Finish(Surface::Tile, 0xb8d0c8), Backed(Box({1.7f, 1.6f, 0.014f})).At(0, 0.55f, 0));
-    body.Add(Metal::Chrome,
-             Tube({{0, 0.75f, 0.04f}, {0, 1.95f, 0.04f}, {0, 2.04f, 0.12f}, {0, 2, 0.3f}}, 0.013f, 4).At(Taps, 0, 0));
+    body.Add(Metal::Chrome, Tube({{0, 0.75f, 0.04f}, {0, 1.95f, 0.04f}, {0, 2.04f, 0.12f}, {0, 2, 0.3f}},
+                                 {.radius = 0.013f, .sides = 4})
+                                .At(Taps, 0, 0));
     body.Add(Metal::Chrome, Lathe({{0, -0.06f}, {0.075f, -0.06f}, {0.015f, 0}}).Turned(-20, 0, 0).At(Taps, 2, 0.3f));
-    body.Add(Metal::Chrome,
-             (Knob(0.035f).At(0.1f, 0, 0).Paired() + Tube({{}, {0, 0, 0.14f}, {0, -0.05f, 0.17f}}, 0.018f, 4))
-                 .At(Taps, 0.75f, 0.014f));
+    body.Add(Metal::Chrome, (Knob(0.035f).At(0.1f, 0, 0).Paired() +
+                             Tube({{}, {0, 0, 0.14f}, {0, -0.05f, 0.17f}}, {.radius = 0.018f, .sides = 4}))
+                                .At(Taps, 0.75f, 0.014f));
     body.Add(Metal::Chrome, Tube({{-0.84f, Rail, 0},
                                   {-0.84f, Rail, Edge - 0.06f},
                                   {-0.78f, Rail, Edge},
                                   {0.78f, Rail, Edge},
                                   {0.84f, Rail, Edge - 0.06f},
                                   {0.84f, Rail, 0}},
-                                 0.012f, 4));
+                                 {.radius = 0.012f, .sides = 4}));
     body.Add(Finish(Surface::DiamondPaper, 0xc8dcd0), Drape({0.85f, 1.52f}, 6, 0.06f).At(0.36f, Rail, Edge));
     body.Add(Bottle(0xd87890), {-0.78f, 0.56f, 0.07f});
     return {body, [](const Rig& rig) { return rig.Usable("Shower", {{-0.85f, 0.3f, 0.05f}, {0.85f, 2, 0.8f}}); }};
@@ -125,11 +126,11 @@ Prop<ToiletProp> Toilet() {
     body.Add(Metal::Chrome, BarHandle(0.07f).At(0.18f, 0.72f, 0.19f));
     body.Add(Fabric::Linen, Cylinder(0.055f, 0.1f, 7).At(-0.14f, 0.815f, 0.1f));
     body.Add(Plastic::Red, Lathe({{0.06f, 0}, {0.045f, 0.06f}, {0, 0.08f}}, 6).At(0.22f, 0, 0.2f));
-    body.Add(Wood::Pine, Tube({{0.22f, 0.06f, 0.2f}, {0.22f, 0.4f, 0.22f}}, 0.01f, 3));
+    body.Add(Wood::Pine, Tube({{0.22f, 0.06f, 0.2f}, {0.22f, 0.4f, 0.22f}}, {.radius = 0.01f, .sides = 3}));
 
     constexpr Finish Sludge{Surface::Scum, 0x805030};
-    const Shape trickle =
-        Tube({{0.17f, 0.425f, 0}, {0.205f, 0.4f, 0}, {0.185f, 0.31f, 0}, {0.11f, 0.16f, 0}}, 0.022f, 4, 0.008f);
+    const Shape trickle = Tube({{0.17f, 0.425f, 0}, {0.205f, 0.4f, 0}, {0.185f, 0.31f, 0}, {0.11f, 0.16f, 0}},
+                               {.radius = 0.022f, .sides = 4, .endRadius = 0.008f});
     Model filth;
     filth.Add(Sludge, onBowl(Lathe({{0.15f, 0.43f}, {0, 0.44f}}, 10) + trickle.Ringed(7)));
     filth.Add(Finish(Surface::Stain, 0x402810), Panel({0.42f, 0.36f}).At(0, 0.42f, 0.245f));

@@ -54,7 +54,7 @@ Shape Ladder() {
                              {0.3f, 0.78f, 0},
                              {0.42f, 0.6f, 0},
                              {0.42f, 0, 0}},
-                            0.022f);
+                            {.radius = 0.022f});
     const Shape rungs = Box({0.08f, 0.025f, 0.6f}).At(-0.1f, -1.25f, 0).Repeated(5, {0, 0.28f, 0});
     return (rail.At(0, 0, -0.3f).Repeated(2, {0, 0, 0.6f}) + rungs).At(Half.x, 0, 0);
 }
@@ -65,7 +65,8 @@ Model PoolTools() {
     tools.Add(Wood::Weathered,
               Box({0.07f, 1.3f, 0.07f}).At(0.32f, 0, 0.06f).Paired() + Box({0.75f, 0.08f, 0.03f}).At(0, 1.1f, 0.03f));
     tools.Add(Plastic::Blue,
-              (Tube({{}, {0, 1.7f, 0}}, 0.016f, 4) + Forwards(Hoop(0.2f, 0.016f)).At(0, 1.9f, 0)).Placed(leaning));
+              (Tube({{}, {0, 1.7f, 0}}, {.radius = 0.016f, .sides = 4}) + Forwards(Hoop(0.2f, 0.016f)).At(0, 1.9f, 0))
+                  .Placed(leaning));
     tools.Add(Surface::ChainLink,
               Forwards(Lathe({{0.19f, 0}, {0.12f, 0.14f}, {0, 0.18f}})).At(0, 1.9f, 0).Placed(leaning));
     tools.Add(Plastic::Red, Forwards(Hoop(0.22f, 0.06f)).At(-0.2f, 0.92f, -0.1f) +
@@ -82,12 +83,14 @@ Shape WaterSurface() {
 Model DirtyWater() {
     Model water;
     water.Add(Finish(Surface::Scum, 0xffffff, 0.06f), WaterSurface());
-    water.Add(Surface::Bark,
-              Tube({{0.4f, 0, 0.9f}, {1.2f, 0.03f, 0.6f}, {1.7f, 0.12f, 0.8f}}, 0.04f, 4, 0.015f).At(0, WaterLevel, 0));
+    water.Add(Surface::Bark, Tube({{0.4f, 0, 0.9f}, {1.2f, 0.03f, 0.6f}, {1.7f, 0.12f, 0.8f}},
+                                  {.radius = 0.04f, .sides = 4, .endRadius = 0.015f})
+                                 .At(0, WaterLevel, 0));
     // It is only a shirt.
-    const Shape shirt = Ball({0.36f, 0.07f, 0.22f}) +
-                        Tube({{0.2f, 0, 0.15f}, {0.4f, 0, 0.5f}, {0.7f, -0.04f, 0.55f}}, 0.055f, 4) +
-                        Tube({{0.2f, 0, -0.15f}, {0.25f, 0, -0.5f}, {0, -0.04f, -0.7f}}, 0.055f, 4);
+    const Shape shirt =
+        Ball({0.36f, 0.07f, 0.22f}) +
+        Tube({{0.2f, 0, 0.15f}, {0.4f, 0, 0.5f}, {0.7f, -0.04f, 0.55f}}, {.radius = 0.055f, .sides = 4}) +
+        Tube({{0.2f, 0, -0.15f}, {0.25f, 0, -0.5f}, {0, -0.04f, -0.7f}}, {.radius = 0.055f, .sides = 4});
     return water.Add(Fabric::Linen.Shaded(0.7f), shirt.Crumpled(0.015f, 1).At(0.9f, WaterLevel, -0.8f));
 }
 
@@ -129,7 +132,8 @@ Prop<Ref<GameObject>> Roundabout() {
     constexpr float Height = 0.2f;
     constexpr int Sides = 12;
     constexpr Finish Scarlet{Surface::Rust, 0xc03830};
-    const Shape handrail = Tube({{0, Height, 1.3f}, {0, 0.85f, 1.27f}, {0, 0.95f, 1.12f}, {0, 0.95f, 0}}, 0.022f);
+    const Shape handrail =
+        Tube({{0, Height, 1.3f}, {0, 0.85f, 1.27f}, {0, 0.95f, 1.12f}, {0, 0.95f, 0}}, {.radius = 0.022f});
     Model deck;
     deck.Add(Scarlet, Lathe({{Radius, 0.08f}, {Radius, Height}, {Radius - 0.1f, Height}}, Sides) +
                           Lathe({{0.07f, Height}, {0.07f, 1}, {0, 1.06f}}));
