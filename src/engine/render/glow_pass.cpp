@@ -7,6 +7,7 @@
 
 namespace {
 
+/// The downsample factor of the glow's picture, in each direction.
 constexpr int Shrinking = 4;
 constexpr std::size_t MostHalos = 5;
 constexpr float HaloStrength = 0.085f;

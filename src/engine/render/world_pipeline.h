@@ -14,11 +14,12 @@ public:
 
     /// `damage` is the tape volume's weight.
     void Draw(const DrawQueue& queue, const View& view, glm::ivec2 screenSize, float damage);
-    /// Stretches the last picture over the bound target.
+    /// Stretches the last picture over the bound target: the upscale of the small picture to the window.
     void Enlarge(glm::ivec2 screenSize);
 
 private:
     void DrawScene(const DrawQueue& queue, const View& view);
+    /// Puts the picture on tape: the post-processing pass of chroma bleed, scan lines, grain and tracking noise.
     void Record(const View& view, float damage);
 
     const Quality& quality;
