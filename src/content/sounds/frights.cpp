@@ -9,6 +9,9 @@ namespace {
 constexpr float Beat = 0.4f;
 constexpr int ChaseBeats = 16;
 constexpr float ChaseSeconds = Beat * ChaseBeats;
+/// The loop plays its phrase this many times, each time afresh.
+constexpr int ChasePasses = 3;
+constexpr float ChaseLoopSeconds = ChaseSeconds * ChasePasses;
 constexpr float JumpscareSeconds = 2.4f;
 
 /// A forearm on the bottom of a piano, with a drum and a sheet of steel.
@@ -57,28 +60,62 @@ Signal ChaseBass(Random& dice) {
     return bass;
 }
 
-/// Twice the loop's length: laid over itself, one section fades in an octave below as the other fades out above, and
-/// the pitch seems to climb for ever.
+/// Sections twice the phrase's length, one starting with each phrase: as one fades in an octave below, the one before
+/// fades out above, and the pitch seems to climb for ever.
 Signal EndlessClimb(Random& dice) {
     constexpr float seconds = ChaseSeconds * 2;
     const Contour climb = Contour::Traced(seconds, [](float time) { return 440 * std::exp2(time / ChaseSeconds); });
-    return Strings(dice, seconds, climb, 4, 2).Tremolo(4 / Beat, 0.7f).Swell();
-}
-
-Signal Panting(Random& dice) {
-    Signal breath;
-    for (int beat = 0; beat < ChaseBeats; beat += 2) {
-        const float time = static_cast<float>(beat) * Beat;
-        breath.Layer(BreathOut(dice, Beat * 1.1f), 0, time).Layer(BreathIn(dice, Beat * 0.8f), -3, time + Beat * 1.15f);
+    Signal sections;
+    for (int pass = 0; pass < ChasePasses; ++pass) {
+        sections.Add(Strings(dice, seconds, climb, 4, 2).Tremolo(4 / Beat, 0.7f).Swell(), ChaseSeconds * pass);
     }
-    return breath;
+    return sections;
 }
 
+Signal Phrases(Random& dice, Signal (*phrase)(Random&)) {
+    Signal phrases;
+    for (int pass = 0; pass < ChasePasses; ++pass) {
+        phrases.Add(phrase(dice), ChaseSeconds * pass);
+    }
+    return phrases;
+}
+
+/// A step on each beat, the one foot landing late and hard, the other early, as if he were lame in it.
+Signal Running(Random& dice) {
+    Signal feet;
+    for (int beat = 0; beat < ChaseBeats * ChasePasses; ++beat) {
+        const bool isLame = beat % 2 == 1;
+        const float time = static_cast<float>(beat) * Beat + (isLame ? 0.07f : 0) + dice.Range(0.0f, 0.015f);
+        Signal fall = Thump(dice.Range(44.0f, 56.0f), 0.2f).Level(0);
+        fall.Layer(Strike(dice, Stuffs::Floorboard, Blow::Padded), -5).Layer(Rustle(dice, 0.12f, 1700, 3000), -9);
+        feet.Layer(fall, isLame ? 0 : dice.Range(-5.0f, -3.0f), time);
+        // His coat, which is too big for him.
+        feet.Layer(Swish(dice, dice.Range(0.2f, 0.3f), dice.Range(350.0f, 500.0f), dice.Range(900.0f, 1400.0f)), -8,
+                   time + 0.05f);
+    }
+    return feet;
+}
+
+/// A breath on every stride: too deep, and it catches in his throat.
+Signal Rasping(Random& dice) {
+    Signal breath;
+    for (int stride = 0; stride < ChaseBeats * ChasePasses / 2; ++stride) {
+        const float time = static_cast<float>(stride) * 2 * Beat;
+        const float out = Beat * dice.Range(0.9f, 1.1f);
+        const Signal croak = Pulses(dice, out, {{0, dice.Range(40.0f, 55.0f)}, {out, 22}}, 0.15f);
+        Signal exhale = BreathOut(dice, out).Level(0);
+        exhale.Layer(Mouthed(croak, {480, 820, 1900}, {330, 640, 1700}).Swell(0.3f), -2);
+        breath.Layer(exhale, dice.Range(-3.0f, 0.0f), time).Layer(BreathIn(dice, Beat * 0.7f), -4, time + out + 0.05f);
+    }
+    return breath.LowPass(3500);
+}
+
+/// The music, and under it the man himself, heard from where he is.
 Signal Chase(Random& dice) {
-    Signal music = ChaseDrums(dice).Level(0).Layer(ChaseBass(dice), -5);
+    Signal music = Phrases(dice, ChaseDrums).Level(0).Layer(Phrases(dice, ChaseBass), -5);
     music.Layer(EndlessClimb(dice), -6).Reverb({7, 1.1f, 4000, -10});
-    music.Layer(Panting(dice), -5).Layer(Heartbeat().Wrap(Beat).Repeat(ChaseSeconds), -12);
-    return music.Wrap(ChaseSeconds).Drive(1.5f);
+    Signal him = Running(dice).Level(0).Layer(Rasping(dice), -2);
+    return music.Layer(him, -1).Wrap(ChaseLoopSeconds).Drive(1.5f);
 }
 
 /// Everything at once, from the first instant, until the tape is dragged to a stop.
