@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <numeric>
+
 namespace Content {
 namespace {
 
@@ -60,12 +62,60 @@ TEST(Clips, AreHeardNeverClipAndEndWithoutAClick) {
     }
 }
 
-TEST(Clips, TheChaseDrownsStepsAndTheJumpscareDrownsEverything) {
+float Decibels(float ratio) {
+    return 20 * std::log10(ratio);
+}
+
+TEST(Clips, EveryStepStandsWellOverTheQuietAndTheChaseDrownsIt) {
     const Sounds& sounds = TheSounds();
-    for (const ClipPtr& step : sounds.footsteps.wood.steps) {
-        EXPECT_GT(Loudness(sounds.stalker.chaseLoop), 2 * Loudness(step));
-        EXPECT_GT(Loudness(step), Loudness(sounds.ambience.inside->layers.front()));
+    const Sounds::Footsteps& feet = sounds.footsteps;
+    float quiet = 0;
+    for (const AmbiencePtr& place : {sounds.ambience.inside, sounds.ambience.outside}) {
+        for (const ClipPtr& layer : place->layers) {
+            quiet = std::max(quiet, Loudness(layer));
+        }
     }
+    for (const SurfaceSounds* surface :
+         {&feet.wood, &feet.carpet, &feet.tile, &feet.concrete, &feet.grass, &feet.dirt}) {
+        for (const ClipPtr& step : surface->steps) {
+            SCOPED_TRACE(step->name);
+            // A walk plays them a little below their full level.
+            EXPECT_GT(Decibels(Loudness(step) / quiet), 12);
+            EXPECT_GT(Decibels(Loudness(sounds.stalker.chaseLoop) / Loudness(step)), 6);
+        }
+    }
+}
+
+/// The share of a clip's energy above `hertz`.
+float ShareAbove(const ClipPtr& clip, float hertz) {
+    const Signal whole = FirstChannel(clip);
+    const auto energy = [](const Signal& signal) {
+        return std::accumulate(signal.samples.begin(), signal.samples.end(), 0.0f,
+                               [](float sum, float sample) { return sum + sample * sample; });
+    };
+    return energy(Signal(whole).HighPass(hertz)) / energy(whole);
+}
+
+TEST(Clips, GrassIsASoftLowStepAndNotAHiss) {
+    for (const ClipPtr& step : TheSounds().footsteps.grass.steps) {
+        EXPECT_LT(ShareAbove(step, 2000), 0.2f) << step->name;
+    }
+}
+
+TEST(Clips, WhatSoundsForMinutesComesRoundOnlyAfterLongerThanAnyoneWaits) {
+    const Sounds& sounds = TheSounds();
+    std::vector<ClipPtr> heardLong = {sounds.hiding.waitingLoop, sounds.stalker.breathingLoop, sounds.night.evilLoop};
+    for (const AmbiencePtr& place : {sounds.ambience.inside, sounds.ambience.outside}) {
+        heardLong.push_back(place->layers.front());
+        EXPECT_GE(place->incidents.size(), 20);
+    }
+    for (const ClipPtr& loop : heardLong) {
+        EXPECT_GT(loop->Length(), 45) << loop->name;
+    }
+}
+
+TEST(Clips, TheJumpscareDrownsEverything) {
+    const Sounds& sounds = TheSounds();
     const float jumpscare = Loudness(sounds.stalker.jumpscare);
     for (const ClipPtr& clip : EveryClip()) {
         EXPECT_TRUE(clip == sounds.stalker.jumpscare || jumpscare > 1.5f * Loudness(clip)) << clip->name;

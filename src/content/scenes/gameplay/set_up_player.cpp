@@ -42,6 +42,8 @@ std::shared_ptr<const FootstepAsset> MakeFootsteps(const Sounds::Footsteps& soun
     add(MetalSurface, sounds.metal, {});
 
     asset->defaultFootstepsName = "Wood";
+    // A walk is what the player hears most of his own: it has to stand out from the quiet of a house.
+    asset->walkVolume = 0.7f;
     // The landing of an ordinary jump should be heard.
     asset->landingMaximumVelocity = 6;
     return asset;
@@ -70,6 +72,8 @@ Player& AddBody(const Stage& stage) {
     // The edge of a stair reads as a steep slope, which must not bring him to a halt.
     player.Movement.SlopeSpeedMultiplierCurve = {{{0.5f, 1}, {1, 0.7f}}};
     player.Footstep.Asset = MakeFootsteps(stage.sounds.footsteps, stage.street.GetMaterials());
+    // His feet are as far below his ears as he is tall, which must not make his steps fade as a far sound would.
+    player.Footstep.Range = 15;
     return player;
 }
 
