@@ -99,17 +99,16 @@ class AudioOutput::Device final : public Referent {
 public:
     Device(const Clock& gameClock, Target target)
         : clock(gameClock), handle(target == Target::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakers()) {
-        constexpr std::array<ALCint, 7> attributes{ALC_FREQUENCY,
-                                                   AudioMixer::OutputSampleRate,
-                                                   ALC_FORMAT_CHANNELS_SOFT,
-                                                   ALC_STEREO_SOFT,
-                                                   ALC_FORMAT_TYPE_SOFT,
-                                                   ALC_FLOAT_SOFT,
-                                                   0};
-        context = handle ? alcCreateContext(handle, attributes.data()) : nullptr;
+        if (!handle) {
+            return;
+        }
+        // Rendered for headphones, so that a sound behind is heard behind; plain stereo where the device cannot.
+        context = Open(ALC_TRUE);
+        context = context ? context : Open(ALC_FALSE);
         if (context) {
             alcMakeContextCurrent(context);
             alDistanceModel(AL_NONE);
+            ReportRendering();
         }
     }
     Device(const Device&) = delete;
@@ -142,6 +141,32 @@ public:
     }
 
 private:
+    ALCcontext* Open(ALCint headphones) const {
+        const std::array<ALCint, 9> attributes{ALC_FREQUENCY,
+                                               AudioMixer::OutputSampleRate,
+                                               ALC_FORMAT_CHANNELS_SOFT,
+                                               ALC_STEREO_SOFT,
+                                               ALC_FORMAT_TYPE_SOFT,
+                                               ALC_FLOAT_SOFT,
+                                               ALC_HRTF_SOFT,
+                                               headphones,
+                                               0};
+        return alcCreateContext(handle, attributes.data());
+    }
+
+    void ReportRendering() const {
+        ALCint status = ALC_HRTF_DISABLED_SOFT;
+        if (alcIsExtensionPresent(handle, "ALC_SOFT_HRTF") == ALC_TRUE) {
+            alcGetIntegerv(handle, ALC_HRTF_STATUS_SOFT, 1, &status);
+        }
+        if (status == ALC_HRTF_ENABLED_SOFT || status == ALC_HRTF_REQUIRED_SOFT ||
+            status == ALC_HRTF_HEADPHONES_DETECTED_SOFT) {
+            Log::Info("The sound is rendered for headphones with {}", alcGetString(handle, ALC_HRTF_SPECIFIER_SOFT));
+        } else {
+            Log::Info("The sound is in plain stereo: the device renders nothing for headphones (status {})", status);
+        }
+    }
+
     const Clock& clock;
     ALCdevice* handle;
     ALCcontext* context = nullptr;

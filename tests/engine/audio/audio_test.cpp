@@ -84,6 +84,14 @@ protected:
         return source;
     }
 
+    /// Every frequency at once: how the head and the ears colour a sound shows only on such a one.
+    void PlaceNoise(const Vec3& position) {
+        Random dice(3);
+        auto& source = Spawn<AudioSource>(position);
+        source.spatialBlend = 1;
+        PlayLoop(&source, MakeClip("Noise", std::array{Noise(dice, 1).Gain(0.3f)}));
+    }
+
     /// A tenth of a second, once the device has settled.
     Ears Listen() {
         Step();
@@ -111,14 +119,36 @@ protected:
 };
 
 TEST_F(Hearing, ASoundIsOnItsOwnSideOfTheCamera) {
-    Place({0, 0, 5});
+    PlaceNoise({0, 0, 5});
     head.SetRotation(Euler(0, -90, 0));
     Ears ears = Listen();
-    EXPECT_GT(ears.right.Peak(), 3 * ears.left.Peak());
+    EXPECT_GT(ears.right.Loudness(), 3 * ears.left.Loudness());
 
     head.SetRotation(Euler(0, 90, 0));
     ears = Listen();
-    EXPECT_GT(ears.left.Peak(), 3 * ears.right.Peak());
+    EXPECT_GT(ears.left.Loudness(), 3 * ears.right.Loudness());
+}
+
+TEST_F(Hearing, ASoundBehindIsHeardOtherwiseThanOneInFront) {
+    PlaceNoise({0, 0, 5});
+    // How much of the sound is in its highs, where the outer ear tells front from back.
+    const auto brightness = [&] {
+        const Ears ears = Listen();
+        double rises = 0;
+        double whole = 0;
+        for (const Signal* ear : {&ears.left, &ears.right}) {
+            for (std::size_t i = 1; i < ear->samples.size(); ++i) {
+                rises += std::pow(ear->samples[i] - ear->samples[i - 1], 2.0f);
+                whole += std::pow(ear->samples[i], 2.0f);
+            }
+        }
+        return rises / whole;
+    };
+
+    const double front = brightness();
+    head.SetRotation(Euler(0, 180, 0));
+    const double behind = brightness();
+    EXPECT_GT(std::abs(std::log(front / behind)), 0.2);
 }
 
 TEST_F(Hearing, ASoundFadesWithDistanceAndIsGoneBeyondItsReach) {
