@@ -3,10 +3,14 @@
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/navigation.h"
 #include "engine/render/renderer.h"
+#include "engine/ui/button.h"
 #include "engine/window/window.h"
 #include "game/names.h"
+#include "playtest/bot/cast.h"
+#include "playtest/bot/thumbs.h"
 #include "playtest/free_camera.h"
 #include "playtest/verbs.h"
+#include "services/store.h"
 
 #include <sys/resource.h>
 
@@ -15,9 +19,8 @@
 namespace {
 
 constexpr int FrameCount = 1200;
-/// Enough for every shader to be ready, and for the title card to have gone.
+/// Enough for every shader to be ready.
 constexpr int WarmUpFrames = 20;
-constexpr std::chrono::seconds TitleCard{8};
 /// The camera looks at where it will be this many metres on.
 constexpr float LookAhead = 2.5f;
 
@@ -79,28 +82,82 @@ double PeakMegabytes() {
     return static_cast<double>(usage.ru_maxrss) / 1024;
 }
 
+/// One frame as the player sees it, in milliseconds.
+double TimedFrame(Session& session, Renderer& renderer, Window& window) {
+    const Stopwatch stopwatch;
+    session.Step();
+    renderer.DrawToWindow();
+    window.Present();
+    return stopwatch.Milliseconds();
+}
+
+/// The longest frame until `isDone`, which must come true within a minute of game time.
+double LongestFrameUntil(Session& session, Renderer& renderer, Window& window, const std::function<bool()>& isDone) {
+    constexpr int MostFrames = 3600;
+    double longest = 0;
+    for (int frame = 0; !isDone(); ++frame) {
+        if (frame == MostFrames) {
+            throw std::runtime_error("the bench's way through the game is blocked");
+        }
+        longest = std::max(longest, TimedFrame(session, renderer, window));
+    }
+    return longest;
+}
+
+struct Loads {
+    /// From Play on the menu to the night's first frame.
+    double playToNight = 0;
+    /// From Play on the menu to the night's clock running, and from "Try again" to it.
+    double longestFrame = 0;
+};
+
+/// Goes from the menu into a night, dies, and tries again, as a player would.
+Loads Load(Session& session, Renderer& renderer, Window& window) {
+    // So that Play goes straight to the night.
+    session.Service<Store>().SetInt(StoreKey::HasPlayed, 1);
+    session.Load(SceneName::Menu);
+    const Cast& cast = session.Service<Cast>();
+    Thumbs thumbs(session.GetRuntime());
+    int scenes = 0;
+    const Lifetime lifetime;
+    session.GetRuntime().GetLoader().loaded.Add(lifetime, [&](const std::string&) { ++scenes; });
+    const auto isClockRunning = [&] { return scenes > 0 && cast.night && cast.night->IsNightRunning(); };
+
+    LongestFrameUntil(session, renderer, window, [&] { return thumbs.Tap("Play"); });
+    const Stopwatch fromPlay;
+    Loads loads{.longestFrame = LongestFrameUntil(session, renderer, window, [&] { return scenes > 0; })};
+    loads.longestFrame = std::max(loads.longestFrame, TimedFrame(session, renderer, window));
+    loads.playToNight = fromPlay.Milliseconds();
+    loads.longestFrame = std::max(loads.longestFrame, LongestFrameUntil(session, renderer, window, isClockRunning));
+
+    session.Find<Hollenby::DeathManager>().HandlePlayerDeath(nullptr);
+    const Button& tryAgain = *cast.death->tryAgainButton;
+    LongestFrameUntil(session, renderer, window, [&] { return tryAgain.Object().IsActiveInHierarchy(); });
+    session.Run(std::chrono::seconds(1));
+    thumbs.Tap(tryAgain.Object());
+    scenes = 0;
+    loads.longestFrame = std::max(loads.longestFrame, LongestFrameUntil(session, renderer, window, isClockRunning));
+    return loads;
+}
+
 bool HasDisplay() {
     return std::getenv("DISPLAY") || std::getenv("WAYLAND_DISPLAY");
 }
 
 } // namespace
 
-bool Bench(const SessionOptions& options, int quality) {
+bool Bench(SessionOptions options, int quality) {
     if (!HasDisplay()) {
         Log::Warning("There is no display, so the frames are drawn off screen");
     }
     Window window("Bench", Display().size, HasDisplay() ? Window::Kind::Resizable : Window::Kind::OffScreen);
+    options.waitForJobs = false;
     Session session(options);
     session.Service<Display>().SetQualityLevel(quality);
     Renderer renderer(session.GetRuntime());
 
-    const Stopwatch loading;
-    session.Load(SceneName::Gameplay);
-    renderer.DrawToWindow();
-    window.Present();
-    const double loadTime = loading.Milliseconds();
+    const Loads loads = Load(session, renderer, window);
 
-    session.Run(TitleCard);
     const Walk walk(session);
     FreeCamera camera(session.GetScene());
     camera.SetFlashlight(true);
@@ -127,10 +184,10 @@ bool Bench(const SessionOptions& options, int quality) {
     std::ranges::sort(frames);
     fmt::print("{} frames at {} quality, of up to {} triangles, in a scene of up to {} objects\n", FrameCount,
                Display::QualityNames.at(quality), mostTriangles, mostObjects);
-    fmt::print(
-        R"({{"fps": {:.1f}, "frame_ms_p99": {:.2f}, "simulation_ms": {:.3f}, "load_ms": {:.0f}, "rss_mb": {:.0f}}})"
-        "\n",
-        1000 * FrameCount / std::reduce(frames.begin(), frames.end()), frames[FrameCount * 99 / 100],
-        simulationTime / FrameCount, loadTime, PeakMegabytes());
+    fmt::print(R"({{"fps": {:.1f}, "frame_ms_p99": {:.2f}, "simulation_ms": {:.3f}, "load_ms": {:.0f}, )"
+               R"("load_frame_ms_max": {:.0f}, "rss_mb": {:.0f}}})"
+               "\n",
+               1000 * FrameCount / std::reduce(frames.begin(), frames.end()), frames[FrameCount * 99 / 100],
+               simulationTime / FrameCount, loads.playToNight, loads.longestFrame, PeakMegabytes());
     return session.ErrorCount() == 0;
 }

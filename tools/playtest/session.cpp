@@ -15,7 +15,8 @@ Session::DataFolder::~DataFolder() {
 }
 
 Session::Session(const SessionOptions& options)
-    : folder(options.keep), application({.seed = options.seed, .saveFolder = folder.Path()}) {
+    : folder(options.keep),
+      application({.seed = options.seed, .saveFolder = folder.Path(), .waitForJobs = options.waitForJobs}) {
     Log::Listeners().Add(lifetime, [this](const LogEntry& entry) {
         if (entry.level >= LogLevel::Error) {
             ++errorCount;

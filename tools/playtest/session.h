@@ -10,6 +10,8 @@ struct SessionOptions {
     std::uint64_t seed = 1;
     /// The data folder, which is left as the run leaves it. A temporary one when this is empty.
     std::filesystem::path keep;
+    /// Otherwise work on other threads, such as a scene made in the background, takes its real time, as in the game.
+    bool waitForJobs = true;
 };
 
 /// One run of the real game on a simulated clock, without a window. No scene is loaded at first.

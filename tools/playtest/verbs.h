@@ -30,4 +30,4 @@ bool Tour(const SessionOptions& options, const std::filesystem::path& folder, co
 bool Listen(const SessionOptions& options, const std::filesystem::path& folder);
 
 /// Times a walk through house and street in a window. `quality` is one of the display's levels.
-bool Bench(const SessionOptions& options, int quality);
+bool Bench(SessionOptions options, int quality);

@@ -1,5 +1,6 @@
 #include "engine/render/texture_layers.h"
 
+#include "engine/core/job.h"
 #include "engine/core/log.h"
 
 #include <GLES3/gl3.h>
@@ -33,13 +34,18 @@ Texture Halved(const Texture& texture) {
     return half;
 }
 
-void Upload(const Texture& texture, int layer) {
-    Texture image = Stretched(texture);
-    for (int level = 0; level < Levels; ++level) {
-        if (level > 0) {
-            image = Halved(image);
-        }
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, image.Width(), image.Height(), 1, GL_RGBA,
+/// Every level, from the whole size down to a pixel.
+std::vector<Texture> LevelsOf(const Texture& texture) {
+    std::vector<Texture> levels{Stretched(texture)};
+    while (std::ssize(levels) < Levels) {
+        levels.push_back(Halved(levels.back()));
+    }
+    return levels;
+}
+
+void Upload(std::span<const Texture> levels, int layer) {
+    for (int level = 0; const Texture& image : levels) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level++, 0, 0, layer, image.Width(), image.Height(), 1, GL_RGBA,
                         GL_UNSIGNED_BYTE, image.Pixels().data());
     }
 }
@@ -89,15 +95,26 @@ void TextureLayers::Bind() {
         Grow();
     }
     BindTexture(TextureUnit::Layers, array);
+    struct Stale {
+        int layer = 0;
+        TexturePtr texture;
+        std::vector<Texture> levels;
+    };
+    std::vector<Stale> stale;
     bool mayUploadExpected = true;
     for (int index = 0; Layer & layer : layers) {
-        const TexturePtr texture = layer.texture.lock();
+        TexturePtr texture = layer.texture.lock();
         const bool isStale = texture && layer.revision != texture->Revision();
         if (isStale && (layer.isDrawn || std::exchange(mayUploadExpected, false))) {
-            Upload(*texture, index);
             layer.revision = texture->Revision();
+            stale.push_back({index, std::move(texture)});
         }
         ++index;
+    }
+    // A new scene brings dozens at once, and their levels are worked out on all cores.
+    ParallelFor(stale.size(), [&](std::size_t i) { stale[i].levels = LevelsOf(*stale[i].texture); });
+    for (const Stale& texture : stale) {
+        Upload(texture.levels, texture.layer);
     }
 }
 
