@@ -88,6 +88,11 @@ struct Street::Blueprint {
         navMesh = survey.Collect();
 
         places = std::move(site.places);
+        for (const Solid& solid : solids) {
+            if (IsPerch(solid)) {
+                places.perches.push_back(solid.pose.Point(Axis::Up * solid.size.y / 2.0f));
+            }
+        }
         assemblies = std::move(site.assemblies);
     }
 };

@@ -62,6 +62,8 @@ struct StreetPlaces {
     /// about 0.3 across.
     std::vector<Transform> eyes;
     std::vector<Noisemaker> noisemakers;
+    /// The middle of the top of each bed, table, counter, seat or bush that a player can climb onto.
+    std::vector<Vec3> perches;
     /// Every room, and every part of the street and the gardens.
     std::vector<Place> named;
 

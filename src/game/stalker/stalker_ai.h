@@ -57,6 +57,9 @@ public:
     Ref<HideManager> hideManager;
     Ref<GameObject> lookToPosition;
     LayerMask visibilityObstructionMask = AllLayers;
+    /// What keeps him from a player that he stands beside, as a wall or glass does. A chase makes for a place on the
+    /// floor from which nothing of it lies between his chest and the player's.
+    LayerMask reachObstructionMask = AllLayers;
 
     float anger = RestingAnger;
     float baseAngerPerSecond = 0.12f;
@@ -184,6 +187,9 @@ private:
     Vec3 GetCurrentChaseTargetPosition() const;
     Vec3 FlatWayToTarget() const;
     bool UpdateChaseDestination();
+    /// On the mesh near `target`, from where he can reach it if there is such a place.
+    std::optional<Vec3> SampleWithinReach(const Vec3& target) const;
+    bool CanReachFrom(const Vec3& floor, const Vec3& target) const;
     void ChaseMove();
     void UpdateNavMeshChase();
     void TryDirectChaseFallback();

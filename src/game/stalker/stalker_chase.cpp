@@ -1,5 +1,6 @@
 #include "engine/animation/animator.h"
 #include "engine/navigation/nav_agent.h"
+#include "engine/physics/physics.h"
 #include "game/stalker/chase_ui_manager.h"
 #include "game/stalker/hide_manager.h"
 #include "game/stalker/stalker_ai.h"
@@ -19,6 +20,11 @@ constexpr float SlowestRun = 0.1f;
 /// Waiting for a hidden player, he stands this far across the ground from where the player hid: out of his touch, so
 /// that a player who waits until he gives up can come out, and near enough that one who comes out sooner is caught.
 constexpr float HiddenStandOff = 1.2f;
+/// Where he tries to stand when the nearest place on the mesh is out of reach, as behind a wall beside a counter.
+constexpr std::array ReachRadii{0.7f, 1.2f, 1.8f};
+constexpr int ReachBearings = 12;
+/// Of a player's chest over his feet, crouching.
+constexpr float ChestOverFeet = 0.5f;
 
 } // namespace
 
@@ -155,7 +161,36 @@ bool StalkerAI::UpdateChaseDestination() {
         return false;
     }
     const Vec3 target = GetCurrentChaseTargetPosition();
-    return agent->SetDestination(SampleNavMesh(target, navMeshSampleRadius).value_or(target));
+    return agent->SetDestination(SampleWithinReach(target).value_or(target));
+}
+
+std::optional<Vec3> StalkerAI::SampleWithinReach(const Vec3& target) const {
+    const std::optional<Vec3> nearest = SampleNavMesh(target, navMeshSampleRadius);
+    if (!nearest || CanReachFrom(*nearest, target)) {
+        return nearest;
+    }
+    for (const float radius : ReachRadii) {
+        std::optional<Vec3> best;
+        for (int bearing = 0; bearing < ReachBearings; ++bearing) {
+            const Vec3 way = Euler(0, 360.0f * static_cast<float>(bearing) / ReachBearings, 0) * Axis::Forward;
+            const std::optional<Vec3> floor = SampleNavMesh(target + way * radius, navMeshSampleRadius);
+            if (floor && CanReachFrom(*floor, target) &&
+                (!best || Distance(*floor, target) < Distance(*best, target))) {
+                best = floor;
+            }
+        }
+        if (best) {
+            return best;
+        }
+    }
+    return nearest;
+}
+
+bool StalkerAI::CanReachFrom(const Vec3& floor, const Vec3& target) const {
+    // From the player's side, whose own body the cast then leaves out.
+    const Vec3 body = target + Axis::Up * ChestOverFeet;
+    const Vec3 way = floor + Axis::Up * agent->baseOffset - body;
+    return !Service<Physics>().Raycast(body, way, Length(way), reachObstructionMask);
 }
 
 void StalkerAI::ChaseMove() {

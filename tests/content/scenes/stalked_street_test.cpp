@@ -7,6 +7,7 @@
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "game/house/tweened_door.h"
 #include "game/stalker/hide_manager.h"
 #include "game/stalker/hide_object.h"
 #include "support/scene_test.h"
@@ -86,39 +87,55 @@ TEST_F(Stalked, AChaseReachesThePlayerWhereverHeStandsAndNearlyAlwaysByRunning) 
 }
 
 TEST_F(Stalked, NoFurnitureThatThePlayerCanClimbOntoIsARefuge) {
+    // The spare room's furniture counts too, since its key opens it for good.
+    auto& spareRoom = *scene.Find<DoorSystem_Tween>();
+    spareRoom.locked = false;
+    spareRoom.OpenDoor();
+    Run(3s);
+
     const auto boundsOf = [](const HideObject* spot) { return spot->Object().Get<Collider>()->WorldBounds(); };
     const auto heightOf = [&](const HideObject* spot) { return boundsOf(spot).Size().y; };
     const Bounds bed = boundsOf(std::ranges::min(scene.FindAll<HideObject>(), {}, heightOf));
-    const Vec3 onTheBed{bed.Centre().x, bed.max.y, bed.Centre().z};
     struct Perch {
-        const char* what;
         Vec3 top;
         bool isCrouching;
     };
-    // A jump lands on each of them, or on a chair beside it first.
-    const auto perches = std::to_array<Perch>({{"the bed that hides", onTheBed, false},
-                                               {"the bed that hides", onTheBed, true},
-                                               {"our dining table", {-5.8f, 0.96f, 17.8f}, false},
-                                               {"our dining table", {-5.8f, 0.96f, 17.8f}, true},
-                                               {"our double bed", {-6.1f, 3.62f, 26.88f}, true},
-                                               {"the bungalow's sofa", {-46.12f, 0.82f, 19.4f}, true}});
+    std::vector<Perch> perches{{{bed.Centre().x, bed.max.y, bed.Centre().z}, false}, {{-5.8f, 0.96f, 17.8f}, false}};
+    // Within a jump from the floor, or from a chair beside it as at the dining table.
+    const auto isClimbable = [&](const Vec3& top) {
+        const auto floor = navigation.SamplePosition(top + Axis::Down * 0.5f, 1.5f);
+        return floor && top.y - floor->y < 1 &&
+               navigation.FindPath(places.spawn.position, *floor).status == PathStatus::Complete;
+    };
+    for (const Vec3& top : places.perches) {
+        if (isClimbable(top)) {
+            perches.push_back({top, true});
+        }
+    }
+
     Input& input = runtime.Get<Input>();
+    int tried = 0;
     for (const Perch& perch : perches) {
-        SCOPED_TRACE(testing::Message() << (perch.isCrouching ? "crouching on " : "standing on ") << perch.what);
+        SCOPED_TRACE(testing::Message() << (perch.isCrouching ? "crouching on " : "standing on ")
+                                        << testing::PrintToString(perch.top));
         street.Stand(perch.top, 0);
         if (perch.isCrouching) {
             input.PressKey(Key::LeftControl);
         }
         Run(0.5s);
-        ASSERT_THAT(street.player->Object().Position(), IsNear(perch.top, 0.1f));
-        ProvokeChase();
-
-        EXPECT_TRUE(RunUntil([&] { return street.death->IsPlayerDead(); }, 60s))
-            << "he is at " << testing::PrintToString(Where());
+        // A seat's back or a lamp on a table may leave no room for him at its middle.
+        const Vec3 feet = street.player->Object().Position();
+        if (std::abs(feet.y - perch.top.y) < 0.1f && Length(Flat(feet - perch.top)) < 0.5f) {
+            ++tried;
+            ProvokeChase();
+            EXPECT_TRUE(RunUntil([&] { return street.death->IsPlayerDead(); }, 60s))
+                << "he is at " << testing::PrintToString(Where());
+        }
         input.ReleaseAll();
         street.death->RewardGivenRevive();
         street.stalker->ResetForNight(1);
     }
+    EXPECT_GT(tried, 100);
 }
 
 TEST_F(Stalked, WhereverThePlayerStandsThereAreNodesNearAndFarAndEachIsOnTheMesh) {

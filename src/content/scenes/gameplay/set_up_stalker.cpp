@@ -124,6 +124,7 @@ StalkerAI& AddStalker(const Stage& stage) {
     stalker.baseAngerPerSecond = AngerPerSecond;
     // Doors are left out, since some are glass. So he also waits behind a shut one that the player is facing.
     stalker.visibilityObstructionMask = MaskOf(DefaultLayer);
+    stalker.reachObstructionMask = MaskOf(DefaultLayer, Layer::SeeThrough);
     AddNodes(stage, stalker);
     return stalker;
 }
