@@ -3,6 +3,7 @@
 #include "engine/core/files.h"
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
+#include "engine/ui/interface.h"
 #include "services/store.h"
 
 #include <nlohmann/json.hpp>
@@ -11,14 +12,19 @@ namespace {
 
 constexpr std::string_view English = "en";
 constexpr std::string_view NameTerm = "LanguageName";
+constexpr std::string_view DirectionTerm = "TextDirection";
+constexpr std::string_view RightToLeft = "RightToLeft";
 constexpr std::string_view LanguageKey = "Language";
 
 std::optional<Localisation::Language> ReadLanguage(const std::filesystem::path& file) {
     try {
         auto texts = nlohmann::json::parse(ReadFile(file).value_or("")).get<Localisation::Table>();
         const auto name = texts.find(NameTerm);
+        const auto direction = texts.find(DirectionTerm);
         const std::string code = file.stem().string();
-        return Localisation::Language{code, name == texts.end() ? code : name->second, std::move(texts)};
+        const bool readsRightToLeft = direction != texts.end() && direction->second == RightToLeft;
+        return Localisation::Language{code, name == texts.end() ? code : name->second, std::move(texts),
+                                      readsRightToLeft};
     } catch (const nlohmann::json::exception& failure) {
         Log::Error("[Localisation] {} is broken: {}", file.string(), failure.what());
         return {};
@@ -52,6 +58,7 @@ Localisation::Localisation(Runtime& owner)
     : runtime(owner), languages(ReadLanguages(owner.Settings().assetFolder / "language")) {
     const std::size_t remembered = IndexOf(runtime.Get<Store>().GetString(LanguageKey));
     current = remembered < languages.size() ? remembered : 0;
+    LayScreensOut();
 }
 
 std::string Localisation::Translate(std::string_view term) const {
@@ -64,6 +71,20 @@ std::string Localisation::Translate(std::string_view term) const {
     return std::string(term);
 }
 
+std::string Localisation::Fill(std::string_view term, std::string_view fallback, fmt::format_args args) const {
+    for (const Language* language : {&CurrentLanguage(), &languages.front()}) {
+        const auto found = language->texts.find(term);
+        if (found != language->texts.end() && !found->second.empty()) {
+            try {
+                return fmt::vformat(found->second, args);
+            } catch (const fmt::format_error& failure) {
+                Log::Warning("[Localisation] \"{}\" of {} is broken: {}", term, language->code, failure.what());
+            }
+        }
+    }
+    return fmt::vformat(fallback, args);
+}
+
 void Localisation::SetCurrentLanguage(std::string_view language) {
     const std::size_t wanted = IndexOf(language);
     if (wanted == languages.size() || wanted == current) {
@@ -73,7 +94,12 @@ void Localisation::SetCurrentLanguage(std::string_view language) {
     auto& store = runtime.Get<Store>();
     store.SetString(LanguageKey, CurrentLanguage().code);
     store.Save();
+    LayScreensOut();
     changed.Raise();
+}
+
+void Localisation::LayScreensOut() const {
+    runtime.Get<Interface>().SetIsMirrored(CurrentLanguage().readsRightToLeft);
 }
 
 /// The number of languages when there is no such one.

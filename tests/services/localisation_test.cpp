@@ -1,6 +1,7 @@
 #include "services/localisation.h"
 
 #include "engine/core/files.h"
+#include "engine/ui/interface.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -45,6 +46,30 @@ TEST_F(Languages, ABrokenFileIsNamedAndEnglishIsUsed) {
         EXPECT_EQ(Launch().Translate("Door"), "Door") << broken;
     }
     EXPECT_EQ(log.Count(LogLevel::Error, "es.json"), 4);
+}
+
+TEST_F(Languages, ALanguageReadFromTheRightMirrorsEveryScreenFromTheFirstFrame) {
+    Write("ar", R"({"LanguageName": "العربية", "TextDirection": "RightToLeft"})");
+    Launch().SetCurrentLanguage("ar");
+    EXPECT_TRUE(runtime->Get<Interface>().IsMirrored());
+
+    Localisation& localisation = Launch();
+    EXPECT_TRUE(runtime->Get<Interface>().IsMirrored());
+    localisation.SetCurrentLanguage("es");
+    EXPECT_FALSE(runtime->Get<Interface>().IsMirrored());
+}
+
+TEST_F(Languages, FieldsAreFilledInAndBrokenOnesFallBackToEnglishThenToTheGivenText) {
+    Write("en", R"({"Card": "NIGHT {night}"})");
+    Write("es", R"({"Card": "NOCHE {night:02}", "Clock": "{hora}"})");
+    Localisation& localisation = Launch();
+    localisation.SetCurrentLanguage("es");
+
+    EXPECT_EQ(localisation.TranslateWith("Card", "", fmt::arg("night", 7)), "NOCHE 07");
+    EXPECT_EQ(localisation.TranslateWith("Clock", "{hour}:00", fmt::arg("hour", 12)), "12:00");
+    Write("es", R"({"Card": "NOCHE {noche}"})");
+    EXPECT_EQ(Launch().TranslateWith("Card", "", fmt::arg("night", 7)), "NIGHT 7");
+    EXPECT_EQ(log.Count(LogLevel::Warning, "\"Card\" of es"), 1);
 }
 
 } // namespace

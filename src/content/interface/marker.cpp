@@ -166,7 +166,10 @@ GameObject& AddMarker(GameObject& place, Icon icon, const Color& color) {
 }
 
 void AddMarkerDisplay(GameObject& canvas, std::vector<Ref<GameObject>> keepClearOf) {
-    AddBox(canvas, "Markers").Add<MarkerDisplay>().keepClearOf = std::move(keepClearOf);
+    GameObject& markers = AddBox(canvas, "Markers");
+    // A badge lies where its place is seen.
+    markers.Add<KeepsDirection>();
+    markers.Add<MarkerDisplay>().keepClearOf = std::move(keepClearOf);
 }
 
 } // namespace Content

@@ -62,6 +62,10 @@ private:
 GameObject& AddShownFor(GameObject& parent, Group::ShownFor input) {
     Group& group = AddGroup(parent, input == Group::ShownFor::Touch ? "Touch" : "Keys");
     group.shownFor = input;
+    if (input == Group::ShownFor::Touch) {
+        // The stick stays under the left thumb in every language.
+        group.Object().Add<KeepsDirection>();
+    }
     return group.Object();
 }
 

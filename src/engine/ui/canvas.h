@@ -35,6 +35,13 @@ inline void SetAlpha(Group* group, float alpha) {
     }
 }
 
+/// What is inside the object keeps its place in any language: it follows the player's thumbs or the world, not the
+/// way he reads. The object's own rectangle is still mirrored.
+class KeepsDirection final : public Element {
+private:
+    void Affect(ScreenPlace& place) const override { place.isMirrored = false; }
+};
+
 /// What is inside the object is seen and touched only within its rectangle.
 class ClipMask final : public Element {
 private:

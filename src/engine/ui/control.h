@@ -16,6 +16,8 @@ struct Grip {
     Vec2 point;
     /// The control's rectangle, in the same units.
     Rect area;
+    /// The control lies in a layout that runs from the right.
+    bool isMirrored = false;
 };
 
 /// Everything that can be touched now, back to front.

@@ -16,15 +16,34 @@ Rect ScreenPlace::Bounds() const {
     return {centre - reach, centre + reach};
 }
 
+namespace {
+
+Anchoring MirroredAcross(const Anchoring& anchoring) {
+    Anchoring mirrored = anchoring;
+    mirrored.anchorMin.x = 1 - anchoring.anchorMax.x;
+    mirrored.anchorMax.x = 1 - anchoring.anchorMin.x;
+    mirrored.pivot.x = 1 - anchoring.pivot.x;
+    mirrored.anchoredPosition.x = -anchoring.anchoredPosition.x;
+    return mirrored;
+}
+
+} // namespace
+
 ScreenPlace ScreenPlace::Inner(const GameObject& child) const {
     static constexpr Anchoring Filling;
     const RectTransform* own = child.Get<RectTransform>();
-    const Anchoring& anchoring = own ? *own : Filling;
+    const Anchoring& authored = own ? *own : Filling;
+    const Anchoring anchoring = isMirrored ? MirroredAcross(authored) : authored;
 
     const Rect anchors{area.At(anchoring.anchorMin), area.At(anchoring.anchorMax)};
     const Vec2 size = anchors.Size() + anchoring.sizeDelta;
-    const Vec3 childRight = child.LocalPose().Vector(Axis::Right);
-    const Vec3 childUp = child.LocalPose().Vector(Axis::Up);
+    Vec3 childRight = child.LocalPose().Vector(Axis::Right);
+    Vec3 childUp = child.LocalPose().Vector(Axis::Up);
+    if (isMirrored) {
+        // A turn the other way.
+        childRight.y = -childRight.y;
+        childUp.x = -childUp.x;
+    }
     return {
         .area = {-size * anchoring.pivot, size * (1.0f - anchoring.pivot)},
         .origin = ToPixel(anchors.At(anchoring.pivot) + anchoring.anchoredPosition),
@@ -32,5 +51,6 @@ ScreenPlace ScreenPlace::Inner(const GameObject& child) const {
         .up = right * childUp.x + up * childUp.y,
         .clip = clip,
         .alpha = alpha,
+        .isMirrored = isMirrored,
     };
 }

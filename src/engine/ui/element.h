@@ -16,6 +16,9 @@ struct ScreenPlace {
     /// The pixels that the masks leave.
     Rect clip;
     float alpha = 1;
+    /// The layout runs from the right, for a language that is read that way: each child's anchors, pivot and offset,
+    /// and the sides that text keeps to, are mirrored across its parent. What is drawn is not.
+    bool isMirrored = false;
 
     Vec2 ToPixel(const Vec2& point) const { return origin + right * point.x + up * point.y; }
     Vec2 FromPixel(const Vec2& pixel) const;

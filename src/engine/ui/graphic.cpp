@@ -59,8 +59,9 @@ void AddBorder(QuadWriter& quads, const Rect& outer, float thickness, const Colo
 
 void Image::Paint(QuadWriter& quads) {
     const Rect whole = sprite && preserveAspect ? FittedInto(quads.Area(), *sprite) : quads.Area();
-    const Rect filled{{0, 0}, {Clamp01(fillAmount), 1}};
-    const Rect shown{whole.min, whole.At(filled.max)};
+    const float share = Clamp01(fillAmount);
+    const Rect filled = quads.Place().isMirrored ? Rect{{1 - share, 0}, {1, 1}} : Rect{{0, 0}, {share, 1}};
+    const Rect shown{whole.At(filled.min), whole.At(filled.max)};
     if (shown.IsEmpty()) {
         return;
     }

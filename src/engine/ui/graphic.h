@@ -46,7 +46,7 @@ public:
     Sprite sprite;
     /// The sprite is as large as fits, in the middle.
     bool preserveAspect = false;
-    /// How much of it shows, from the left.
+    /// How much of it shows, from the left, or from the right in a mirrored layout.
     float fillAmount = 1;
     /// Above 0, a plain rectangle is only a border of this thickness.
     float outline = 0;

@@ -105,8 +105,12 @@ Control* Interface::FindControl(std::string_view objectName) {
 ScreenPlace Interface::WholeScreen() const {
     const Vec2 pixels(display.size);
     const float scale = PixelsPerUnit();
-    return {
-        .area = {{}, Size()}, .origin = {0, pixels.y}, .right = {scale, 0}, .up = {0, -scale}, .clip = {{}, pixels}};
+    return {.area = {{}, Size()},
+            .origin = {0, pixels.y},
+            .right = {scale, 0},
+            .up = {0, -scale},
+            .clip = {{}, pixels},
+            .isMirrored = isMirrored};
 }
 
 void Interface::TakeInput() {

@@ -17,6 +17,9 @@ public:
     explicit Interface(Runtime& owner);
 
     float PixelsPerUnit() const;
+    /// Every screen is laid out from the right, as a language that is read that way wants it.
+    bool IsMirrored() const { return isMirrored; }
+    void SetIsMirrored(bool mirrored) { isMirrored = mirrored; }
     /// The whole screen, in interface units.
     Vec2 Size() const { return Vec2(display.size) / PixelsPerUnit(); }
     ScreenPlace PlaceOf(const GameObject& object) const;
@@ -51,4 +54,5 @@ private:
     PointerRouter router;
     DrawList drawList;
     float drawnPixelsPerUnit = 0;
+    bool isMirrored = false;
 };

@@ -67,7 +67,8 @@ void PointerRouter::Hover(std::optional<Vec2> pixel, float wheelNotches, const T
 }
 
 Grip PointerRouter::GripOf(const Hold& hold, const Vec2& pixel) {
-    return {pixel, pixel - hold.lastPixel, hold.target.place.FromPixel(pixel), hold.target.place.area};
+    const ScreenPlace& place = hold.target.place;
+    return {pixel, pixel - hold.lastPixel, place.FromPixel(pixel), place.area, place.isMirrored};
 }
 
 void PointerRouter::Drag(Hold& hold, const Vec2& pixel, const TouchTargets& targets) {

@@ -20,5 +20,6 @@ void Slider::SetValueWithoutNotify(float wanted) {
 }
 
 void Slider::OnDrag(const Grip& grip) {
-    SetValue(Lerp(minValue, maxValue, InverseLerp(grip.area.min.x, grip.area.max.x, grip.point.x)));
+    const float share = InverseLerp(grip.area.min.x, grip.area.max.x, grip.point.x);
+    SetValue(Lerp(minValue, maxValue, grip.isMirrored ? 1 - share : share));
 }

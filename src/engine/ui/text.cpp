@@ -28,7 +28,7 @@ void Text::SetText(std::string_view words) {
 }
 
 bool Text::Overflows() {
-    return !text.empty() && LayoutIn(Service<Interface>().PlaceOf(Object()).area.Size()).overflows;
+    return !text.empty() && LayoutIn(Service<Interface>().PlaceOf(Object())).overflows;
 }
 
 void Text::Paint(QuadWriter& quads) {
@@ -40,7 +40,7 @@ void Text::Paint(QuadWriter& quads) {
         WarnIfUnreadable(fonts);
     }
     const ScreenPlace& place = quads.Place();
-    const TextLayout& set = LayoutIn(place.area.Size());
+    const TextLayout& set = LayoutIn(place);
     // The object's own scale only stretches the glyphs, so an animation does not draw them at every size on its way.
     const float scale = Service<Interface>().PixelsPerUnit();
     const float lineHeight = std::clamp(std::round(set.fontSize * scale), 1.0f, float{GlyphAtlas::PageSize});
@@ -75,9 +75,11 @@ void Text::WarnIfUnreadable(const Fonts& fonts) {
     }
 }
 
-const TextLayout& Text::LayoutIn(const Vec2& box) {
-    if (!layout || layout->style != style || layout->box != box) {
-        layout = std::make_unique<TextLayout>(Service<Fonts>(), text, style, box);
+const TextLayout& Text::LayoutIn(const ScreenPlace& place) {
+    const TextStyle shown = place.isMirrored ? Mirrored(style) : style;
+    const Vec2 box = place.area.Size();
+    if (!layout || layout->style != shown || layout->box != box) {
+        layout = std::make_unique<TextLayout>(Service<Fonts>(), text, shown, box);
     }
     return *layout;
 }

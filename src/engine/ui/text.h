@@ -28,7 +28,7 @@ private:
     void Paint(QuadWriter& quads) override;
     /// Once for each text that is shown: words that cannot be read are a fault of the words or of the layout.
     void WarnIfUnreadable(const Fonts& fonts);
-    const TextLayout& LayoutIn(const Vec2& box);
+    const TextLayout& LayoutIn(const ScreenPlace& place);
 
     std::string text;
     /// Made when it is first needed, so a text that nobody sees is never shaped.

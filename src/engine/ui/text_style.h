@@ -21,3 +21,13 @@ struct TextStyle {
 
     bool operator==(const TextStyle&) const = default;
 };
+
+/// The style in a layout that runs from the right, where the sides swap and the leading one is the right.
+constexpr TextStyle Mirrored(TextStyle style) {
+    if (style.align == Align::Left || style.align == Align::Leading) {
+        style.align = Align::Right;
+    } else if (style.align == Align::Right) {
+        style.align = Align::Left;
+    }
+    return style;
+}

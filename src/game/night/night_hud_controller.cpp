@@ -2,11 +2,18 @@
 
 #include "engine/ui/text.h"
 #include "game/night/game_manager.h"
+#include "services/localisation.h"
 
 namespace Hollenby {
 
 void NightHUDController::OnCreate() {
     FindIfUnset(gameManager);
+    Service<Localisation>().changed.Add(*this, &NightHUDController::Rewrite);
+}
+
+void NightHUDController::Rewrite() {
+    lastNight = -1;
+    lastQuantizedMinutes = -1;
 }
 
 void NightHUDController::OnUpdate() {
@@ -24,7 +31,8 @@ void NightHUDController::OnUpdate() {
 
 void NightHUDController::ShowNight(int night) {
     if (night != std::exchange(lastNight, night)) {
-        SetText(nightText, fmt::format("NIGHT {:02}", night));
+        SetText(nightText,
+                Service<Localisation>().TranslateWith("NightLine", "NIGHT {night:02}", fmt::arg("night", night)));
     }
 }
 
@@ -34,7 +42,10 @@ void NightHUDController::ShowTime(float progress) {
     const int minutes = exact - exact % 10;
     if (minutes != std::exchange(lastQuantizedMinutes, minutes)) {
         const int hour = minutes < 60 ? 12 : std::min(minutes / 60, 12);
-        SetText(timeText, fmt::format("{:02}:{:02} AM", hour, minutes % 60));
+        // A language that keeps time by 24 hours takes `hour24`.
+        SetText(timeText,
+                Service<Localisation>().TranslateWith("NightClock", "{hour:02}:{minute:02} AM", fmt::arg("hour", hour),
+                                                      fmt::arg("hour24", hour % 12), fmt::arg("minute", minutes % 60)));
     }
 }
 

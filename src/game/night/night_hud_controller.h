@@ -21,6 +21,8 @@ private:
     void OnCreate() override;
     void OnUpdate() override;
 
+    /// After a change of language.
+    void Rewrite();
     void ShowNight(int night);
     void ShowTime(float progress);
 

@@ -4,6 +4,7 @@
 #include "engine/ui/motion.h"
 #include "engine/ui/text.h"
 #include "game/night/notification_system.h"
+#include "services/localisation.h"
 
 using Hollenby::NotificationSystem;
 
@@ -33,7 +34,8 @@ void NightScreenManager::ShowNight(int nightNumber, Callback<> onComplete) {
 }
 
 Sequence NightScreenManager::CardSequence(int nightNumber) {
-    SetText(nightText, fmt::format("NIGHT {}", nightNumber));
+    SetText(nightText,
+            Service<Localisation>().TranslateWith("NightCard", "NIGHT {night}", fmt::arg("night", nightNumber)));
     SetActive(nightPanel, true);
     if (auto* notifications = NotificationSystem::Instance()) {
         notifications->OnNightPanelShow();

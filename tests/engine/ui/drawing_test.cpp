@@ -1,3 +1,4 @@
+#include "engine/ui/lists.h"
 #include "engine/ui/text.h"
 #include "engine/ui/text_layout.h"
 #include "support/log_recorder.h"
@@ -97,6 +98,47 @@ TEST_F(Drawing, ColourTagsColourAndAnythingElseIsShownAsItIs) {
 
     for (const std::string_view plain : {"<color=#GG0000>", "<color=", "</color>", "a\xffz"}) {
         EXPECT_EQ(Set(plain, {500, 60}).glyphs.size(), plain.size()) << plain;
+    }
+}
+
+TEST_F(Drawing, AMirroredLayoutPutsEveryRectangleOnItsOtherSideExceptWhatKeepsDirection) {
+    GameObject& corner = canvas.AddChild("Corner");
+    corner.Add<RectTransform>(Anchoring{{0, 1}, {0, 1}, {0, 1}, {10, -10}, {90, 90}});
+    GameObject& grid = Box(canvas, {0, 0}, {400, 100});
+    grid.Add<GridLayout>().columns = 2;
+    GameObject& firstCell = grid.AddChild("Cell");
+    grid.AddChild("Cell");
+    GameObject& kept = Box(canvas, {0, 0}, {1280, 720});
+    kept.Add<KeepsDirection>();
+    GameObject& stick = Box(kept, {20, 20}, {100, 100});
+
+    interface.SetIsMirrored(true);
+    Step();
+
+    EXPECT_EQ(ScreenRectOf(corner), (Rect{{1180, 10}, {1270, 100}}));
+    EXPECT_EQ(ScreenRectOf(firstCell), (Rect{{1080, 620}, {1280, 680}}));
+    EXPECT_EQ(ScreenRectOf(stick), (Rect{{20, 600}, {120, 700}}));
+}
+
+TEST_F(Drawing, AMirroredLayoutFillsFromTheRightAndSetsTextOnTheOtherSideTheRightWayRound) {
+    Image& bar = Box(canvas, {100, 300}, {200, 20}).Add<Image>();
+    bar.fillAmount = 0.25f;
+    Text& label = Box(canvas, {600, 300}, {400, 60}).Add<Text>();
+    label.style = {.fontSize = 20, .align = Align::Left};
+    label.SetText("Night");
+    interface.SetIsMirrored(true);
+
+    const DrawList& list = interface.Draw();
+
+    ASSERT_EQ(list.vertices.size(), 6 * (1 + 2 * 5U));
+    EXPECT_EQ(list.vertices[0].pixel.x, 1130);
+    EXPECT_EQ(list.vertices[1].pixel.x, 1180);
+    const auto glyphs = std::span(list.vertices).subspan(6);
+    const auto rightmost = std::ranges::max(glyphs, {}, [](const DrawList::Vertex& vertex) { return vertex.pixel.x; });
+    EXPECT_NEAR(rightmost.pixel.x, 1280 - 600, 8) << "a text kept to the left keeps to the right";
+    for (auto quad = glyphs.begin(); quad != glyphs.end(); quad += 6) {
+        EXPECT_LT(quad[0].pixel.x, quad[1].pixel.x);
+        EXPECT_LT(quad[0].uv.x, quad[1].uv.x);
     }
 }
 

@@ -138,6 +138,12 @@ TEST_F(Touches, ASliderFollowsTheFingerAndStopsAtItsEnds) {
     input.MoveFinger(0, {1270, 10});
     Step();
     EXPECT_EQ(slider.Value(), 1);
+    input.ReleaseAll();
+
+    interface.SetIsMirrored(true);
+    input.PressFinger(0, {580, 380});
+    Step();
+    EXPECT_FLOAT_EQ(slider.Value(), 0.25f) << "a mirrored slider grows to the left";
 }
 
 TEST_F(Touches, DraggingARowScrollsAndFlingsItsListWithoutClicking) {

@@ -11,6 +11,7 @@
 #include "game/night/night_screen_manager.h"
 #include "game/night/night_test.h"
 #include "game/night/notification_system.h"
+#include "services/localisation.h"
 
 #include <climits>
 
@@ -195,6 +196,25 @@ TEST_F(NightScreens, TheCardOpensTheNightAndTheClockRunsInTenMinuteSteps) {
     Run(0.31 * 180s);
     EXPECT_EQ(hud->timeText->GetText(), "02:40 AM");
     EXPECT_EQ(hud->nightText->GetText(), "NIGHT 01");
+}
+
+TEST_F(NightScreens, TheCardAndTheClockSpeakThePlayersLanguageAndFollowAChange) {
+    auto& localisation = runtime.Get<Localisation>();
+    localisation.SetCurrentLanguage("ru");
+    Run(0.3s);
+    EXPECT_EQ(card->nightText->GetText(), "НОЧЬ 1");
+    AwaitNight(1);
+    Step();
+    EXPECT_EQ(hud->nightText->GetText(), "НОЧЬ 01");
+    EXPECT_EQ(hud->timeText->GetText(), "00:00") << "Russian keeps time by 24 hours";
+
+    for (const auto& [language, night, time] :
+         {std::tuple{"es", "NOCHE 01", "12:00 a. m."}, {"ar", "الليلة 01", "12:00 ص"}}) {
+        localisation.SetCurrentLanguage(language);
+        Step();
+        EXPECT_EQ(hud->nightText->GetText(), night);
+        EXPECT_EQ(hud->timeText->GetText(), time);
+    }
 }
 
 TEST_F(NightScreens, TheChoresStartSixSecondsAfterTheCardOrSixAfterTheNeighbourHint) {
