@@ -2,6 +2,7 @@
 
 #include "content/interface/player_controls.h"
 #include "engine/ui/button.h"
+#include "game/chores/task_manager.h"
 #include "game/house/simple_open_close.h"
 #include "playtest/bot/errands.h"
 #include "services/dialogue.h"
@@ -22,7 +23,9 @@ void Bot::Act() {
         return;
     }
     if (!whim) {
-        DoChores();
+        if (!ChooseChore()) {
+            DoChores();
+        }
     } else if (walker.GoAndUse(*whim)) {
         whim = nullptr;
     }
@@ -110,6 +113,46 @@ const GameObject& Bot::NearestHidingSpot() const {
         return Length((spot->LocatorTransform().Position() - cast.Eye()) * Vec3(1, 5, 1));
     };
     return std::ranges::min(cast.hidingSpots, {}, effort)->Object();
+}
+
+/// When a chore is done, or the night begins, he picks any other that is left and taps its row, as a player does who
+/// sees one nearer than the board's choice. True while he is at it.
+bool Bot::ChooseChore() {
+    constexpr int MostTaps = 4;
+    std::vector<std::string_view> left;
+    for (const TaskDefinition& chore : cast.board->SelectedTasks()) {
+        if (chore.IsTaskComplete && !chore.IsTaskComplete()) {
+            left.push_back(chore.TaskId);
+        }
+    }
+    if (left.empty()) {
+        return false;
+    }
+    if (std::ranges::find(left, choice) == left.end()) {
+        choice = dice.Pick(left);
+        tapsOnChoice = 0;
+    }
+    const TaskObject* selected = cast.board->CurrentSelectedTask();
+    if (selected && selected->taskId == choice) {
+        if (std::exchange(tapsOnChoice, 0) > 0) {
+            Log::Info("Chose {} by its row", choice);
+        }
+        return false;
+    }
+    const auto rows = runtime.GetScene().FindAll<TaskObject>();
+    const auto row = std::ranges::find(rows, choice, &TaskObject::taskId);
+    if (row == rows.end() || !(*row)->taskButton || !(*row)->taskButton->Object().IsActiveInHierarchy()) {
+        return false;
+    }
+    if (HasRead()) {
+        if (++tapsOnChoice > MostTaps) {
+            Log::Error("Tapping the row of {} does not choose it", choice);
+            choice.clear();
+            return false;
+        }
+        thumbs.Tap((*row)->taskButton->Object());
+    }
+    return true;
 }
 
 void Bot::DoChores() {

@@ -22,6 +22,7 @@ private:
     bool AnswerPanels();
     bool DoTutorial();
     bool KeepSafe();
+    bool ChooseChore();
     void DoChores();
     const GameObject& NearestHidingSpot() const;
     bool HasRead();
@@ -32,5 +33,8 @@ private:
     Thumbs thumbs;
     Walker walker;
     Ref<const GameObject> refuge;
+    /// The chore that he would rather do next than the one that the board chose, and his taps on its row so far.
+    std::string choice;
+    int tapsOnChoice = 0;
     double nextAnswer = 0;
 };

@@ -9,6 +9,9 @@ Tally::Tally(Runtime& watched) : runtime(watched), cast(watched.Get<Cast>()) {
             ++nightsEndedByChores;
             WatchChores();
         }
+        if (entry.message.starts_with("Chose ") && entry.message.ends_with(" by its row")) {
+            ++rowsChosen;
+        }
     });
 }
 
@@ -53,7 +56,8 @@ void Tally::Watch(std::string_view name, bool holds) {
 }
 
 std::string Tally::Summary() const {
-    std::string summary = fmt::format("nights {} ({} by their chores)", nights, nightsEndedByChores);
+    std::string summary = fmt::format("nights {} ({} by their chores, {} chosen by a tap on a row)", nights,
+                                      nightsEndedByChores, rowsChosen);
     for (const auto& [name, count] : counts) {
         summary += fmt::format(", {} {}", name, count.times);
     }

@@ -31,6 +31,7 @@ private:
     std::map<std::string, Count, std::less<>> counts;
     int nights = 0;
     int nightsEndedByChores = 0;
+    int rowsChosen = 0;
     Ref<const Hollenby::GameManager> lastManager;
     bool wasRunning = false;
     bool wasDead = false;
