@@ -13,9 +13,33 @@ namespace {
 constexpr float Ceiling = 0.92f;
 /// Below this a speaker only heaves.
 constexpr float RumbleHertz = 28;
+/// A one-shot rises from silence over this, so that it never begins with a click, and sharp attacks stay sharp.
+constexpr float OpeningSeconds = 0.002f;
 constexpr float ClosingSeconds = 0.01f;
+/// A one-shot whose recipe stops while it still sounds is faded out over up to this, and a third of its length.
+constexpr float LongestClosingSeconds = 0.3f;
+/// Its last moments are this far under its peak, or it was cut off.
+constexpr float TailSeconds = 0.02f;
+constexpr float TailDecibels = -45;
 /// How much each ear hears of the other's take.
 constexpr float Bleed = 0.4f;
+
+/// The root mean square of the last `TailSeconds`.
+float TailOf(const Signal& sound) {
+    const std::size_t count = std::min(sound.samples.size(), SamplesIn(TailSeconds));
+    float sum = 0;
+    for (std::size_t i = sound.samples.size() - count; i < sound.samples.size(); ++i) {
+        sum += sound.samples[i] * sound.samples[i];
+    }
+    return std::sqrt(sum / static_cast<float>(std::max<std::size_t>(count, 1)));
+}
+
+/// Every one-shot, whatever its recipe, begins and ends at silence: this is the last thing done to it.
+void Finish(Signal& sound) {
+    const bool isCutOff = TailOf(sound) > sound.Peak() * GainOf(TailDecibels);
+    const float closing = isCutOff ? std::min(LongestClosingSeconds, sound.Seconds() / 3) : ClosingSeconds;
+    sound.Fade(OpeningSeconds, closing);
+}
 
 /// From the name, so that a new clip changes none of the others.
 std::uint64_t SeedOf(std::string_view name) {
@@ -72,6 +96,9 @@ std::vector<ClipPtr> Recording::Make() const {
         }
         for (Signal& channel : ears) {
             channel.Level(order.decibels).Limit(Ceiling);
+            if (order.form == Form::OneShot) {
+                Finish(channel);
+            }
         }
         *order.clip = clips[index] = MakeClip(order.name, ears);
     });
@@ -82,7 +109,7 @@ Signal Recording::Perform(const Order& order, int ear) {
     Random dice(SeedOf(ear == 0 ? order.name : order.name + " right"));
     Signal sound = order.recipe(dice);
     if (order.form == Form::OneShot) {
-        sound.HighPass(RumbleHertz).Trim().Fade(0, ClosingSeconds);
+        sound.HighPass(RumbleHertz).Trim();
     }
     return sound;
 }

@@ -41,14 +41,29 @@ float BendAt(const std::vector<float>& wave, std::size_t i) {
     return std::abs(wave[(i + count - 1) % count] - 2 * wave[i % count] + wave[(i + 1) % count]);
 }
 
-TEST(Clips, AreHeardNeverClipAndEndWithoutAClick) {
+/// The root mean square of the last `seconds` of every channel.
+float TailOf(const ClipPtr& clip, float seconds) {
+    const std::size_t count = std::min(clip->samples.size(), SamplesIn(seconds) * clip->channels);
+    double sum = 0;
+    for (std::size_t i = clip->samples.size() - count; i < clip->samples.size(); ++i) {
+        sum += std::pow(clip->samples[i] / 32768.0, 2);
+    }
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(std::max<std::size_t>(count, 1))));
+}
+
+TEST(Clips, AreHeardNeverClipAndBeginAndEndWithoutAClick) {
     for (const ClipPtr& clip : EveryClip()) {
         SCOPED_TRACE(clip->name);
         const Signal signal = FirstChannel(clip);
         EXPECT_GT(signal.Loudness(), GainOf(-45));
         EXPECT_LT(signal.Peak(), 0.93f);
         if (!clip->name.ends_with(" loop")) {
+            // From silence, and back to it: not cut off while still sounding.
+            for (int channel = 0; channel < clip->channels; ++channel) {
+                EXPECT_LE(std::abs(clip->samples[channel]), 1);
+            }
             EXPECT_NEAR(signal.samples.back(), 0, 1e-3f);
+            EXPECT_LT(TailOf(clip, 0.02f), signal.Peak() * GainOf(-40));
             continue;
         }
 
