@@ -17,7 +17,19 @@ constexpr int Ears = 2;
 /// A sound nearer than this is all round the head, so that it does not flip from ear to ear.
 constexpr float SourceRadius = 0.7f;
 /// Stopping dead would click: a stopped voice is turned down, and kept until the device has followed.
-constexpr double FadeOutSeconds = 0.1;
+constexpr double StopSeconds = 0.1;
+/// A new scene takes the whole mix over by fading, never by a cut: what the old one was playing goes out over this,
+/// and what the new one begins comes in over it.
+constexpr double SceneFadeSeconds = 0.6;
+/// A fade runs evenly in decibels, from or down to this, and then the rest is silence.
+constexpr float FadeDecibels = -60;
+
+/// From 0, silent, to 1, evenly in decibels as `progress` goes from 0 to 1.
+float FadeGain(double progress) {
+    return progress >= 1   ? 1
+           : progress <= 0 ? 0
+                           : std::pow(10.0f, FadeDecibels * (1 - static_cast<float>(progress)) / 20);
+}
 
 /// Without a sound card the drivers write a dozen lines to standard error, so that is shut while they look.
 ALCdevice* OpenSpeakers() {
@@ -51,10 +63,11 @@ public:
         alDeleteBuffers(1, &buffer);
     }
 
-    void Follow(const Voice& voice, double now) {
+    /// `welcome` scales a voice that a scene has only just begun. A stopped voice fades out over `fadeSeconds`.
+    void Follow(const Voice& voice, double now, float welcome, double fadeSeconds) {
         switch (voice.state) {
         case Voice::State::Playing:
-            Sound(voice);
+            Sound(voice, welcome);
             break;
         case Voice::State::Paused:
             alSourcePause(source);
@@ -64,17 +77,34 @@ public:
             dueToGo = now + Clock::LongestFrame;
             break;
         case Voice::State::Stopped:
-            alSourcef(source, AL_GAIN, 0);
-            dueToGo = now + FadeOutSeconds;
+            if (fadeSeconds > 0) {
+                fade = Fade{now, fadeSeconds};
+            } else {
+                alSourcef(source, AL_GAIN, 0);
+            }
+            dueToGo = now + std::max(fadeSeconds, StopSeconds) + Clock::LongestFrame;
             break;
+        }
+    }
+
+    /// Once a frame, whether or not its voice is still there.
+    void Turn(double now) const {
+        if (fade) {
+            alSourcef(source, AL_GAIN, gain * FadeGain(1 - (now - fade->began) / fade->seconds));
         }
     }
 
     bool IsSpent(double now) const { return dueToGo && now >= *dueToGo; }
 
 private:
-    void Sound(const Voice& voice) const {
-        alSourcef(source, AL_GAIN, voice.gain);
+    struct Fade {
+        double began = 0;
+        double seconds = 0;
+    };
+
+    void Sound(const Voice& voice, float welcome) {
+        gain = voice.gain * welcome;
+        alSourcef(source, AL_GAIN, gain);
         alSourcef(source, AL_PITCH, voice.pitch);
         alSourcei(source, AL_LOOPING, voice.loops ? AL_TRUE : AL_FALSE);
         // The device's space is right-handed.
@@ -89,6 +119,8 @@ private:
 
     ALuint buffer = 0;
     ALuint source = 0;
+    float gain = 0;
+    std::optional<Fade> fade;
     std::optional<double> dueToGo;
 };
 
@@ -128,10 +160,25 @@ public:
 
     void Follow(std::span<const Voice> voices) {
         const double now = clock.UnscaledNow();
+        const double sinceLoad = now - sceneChange.loaded;
+        const float welcome = FadeGain(sinceLoad / SceneFadeSeconds);
         for (const Voice& voice : voices) {
-            channels.try_emplace(voice.id, *voice.clip).first->second.Follow(voice, now);
+            const bool isOld = voice.id <= sceneChange.lastOldVoice;
+            // The old scene's voices stop in the first frames of the new one.
+            const bool isLeaving = isOld && sinceLoad < SceneFadeSeconds;
+            channels.try_emplace(voice.id, *voice.clip)
+                .first->second.Follow(voice, now, isOld ? 1 : welcome, isLeaving ? SceneFadeSeconds : 0);
+        }
+        for (const auto& [id, channel] : channels) {
+            channel.Turn(now);
         }
         std::erase_if(channels, [now](const auto& entry) { return entry.second.IsSpent(now); });
+    }
+
+    /// The voices begun so far belong to the scene that is going.
+    void BeginSceneChange() {
+        sceneChange.lastOldVoice = channels.empty() ? sceneChange.lastOldVoice : channels.rbegin()->first;
+        sceneChange.loaded = clock.UnscaledNow();
     }
 
     void SetIsPaused(bool paused) { paused ? alcDevicePauseSOFT(handle) : alcDeviceResumeSOFT(handle); }
@@ -171,6 +218,10 @@ private:
     ALCdevice* handle;
     ALCcontext* context = nullptr;
     std::map<std::uint64_t, Channel> channels;
+    struct {
+        std::uint64_t lastOldVoice = 0;
+        double loaded = -SceneFadeSeconds;
+    } sceneChange;
 };
 
 AudioOutput::AudioOutput(Runtime& runtime, Target target)
@@ -180,6 +231,7 @@ AudioOutput::AudioOutput(Runtime& runtime, Target target)
         return;
     }
     runtime.Get<AudioMixer>().mixed.Add(*device, &Device::Follow);
+    runtime.GetLoader().unloading.Add(*device, &Device::BeginSceneChange);
     if (target == Target::Speakers) {
         runtime.applicationPaused.Add(*device, &Device::SetIsPaused);
     }

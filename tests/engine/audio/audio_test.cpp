@@ -92,12 +92,19 @@ protected:
         PlayLoop(&source, MakeClip("Noise", std::array{Noise(dice, 1).Gain(0.3f)}));
     }
 
-    /// A tenth of a second, once the device has settled.
+    /// A tenth of a second, once the device has settled, while the game runs at its pace.
     Ears Listen() {
-        Step();
-        output.Render(0.05);
+        for (int frame = 0; frame < 3; ++frame) {
+            Step();
+            output.Render(frameLength);
+        }
         Ears ears;
-        const std::vector<float> samples = output.Render(0.1);
+        std::vector<float> samples;
+        for (int frame = 0; frame < 6; ++frame) {
+            Step();
+            const std::vector<float> more = output.Render(frameLength);
+            samples.insert(samples.end(), more.begin(), more.end());
+        }
         for (std::size_t i = 0; i < samples.size(); i += 2) {
             ears.left.samples.push_back(samples[i]);
             ears.right.samples.push_back(samples[i + 1]);
@@ -186,6 +193,66 @@ TEST_F(Hearing, AClickShorterThanAFrameIsStillHeard) {
     Spawn<AudioSource>().PlayOneShot(Tone(1000, 0.005f));
     Step(3);
     EXPECT_GT(std::ranges::max(output.Render(0.05)), 0.1f);
+}
+
+/// Scenes with a steady tone of their own, or silent ones.
+class SceneChanges : public SceneTest {
+protected:
+    struct Blueprint final : SceneBlueprint {
+        explicit Blueprint(float tone) : hertz(tone) {}
+        void Build(Runtime& runtime) const override {
+            if (hertz > 0) {
+                PlayLoop(&runtime.GetScene().Create("Radio").Add<AudioSource>(), Tone(hertz));
+            }
+        }
+        float hertz;
+    };
+
+    SceneChanges() {
+        for (const auto& [name, hertz] : {std::pair{"old", 300.0f}, std::pair{"quiet", 0.0f}, {"new", 2000.0f}}) {
+            runtime.GetLoader().Register(name, [hertz] { return std::make_shared<Blueprint>(hertz); });
+        }
+        runtime.GetLoader().Load("old");
+    }
+
+    /// The loudness of each tenth of a second, in dB of full scale, while the game runs at its pace.
+    std::vector<float> Listen(double seconds) {
+        std::vector<float> tenths;
+        std::vector<float> samples;
+        for (int frame = 0; frame < std::lround(seconds / frameLength); ++frame) {
+            Step();
+            const std::vector<float> more = output.Render(frameLength);
+            samples.insert(samples.end(), more.begin(), more.end());
+        }
+        const std::size_t tenth = 2 * AudioMixer::OutputSampleRate / 10;
+        for (std::size_t start = 0; start + tenth <= samples.size(); start += tenth) {
+            float sum = 0;
+            for (std::size_t i = start; i < start + tenth; ++i) {
+                sum += samples[i] * samples[i];
+            }
+            tenths.push_back(10 * std::log10(sum / tenth + 1e-12f));
+        }
+        return tenths;
+    }
+
+    AudioOutput output{runtime, AudioOutput::Target::Memory};
+};
+
+TEST_F(SceneChanges, FadeTheOldSceneOutAndTheNewOneInWithoutACut) {
+    const float steady = Listen(1).back();
+    runtime.GetLoader().Load("quiet");
+    const std::vector<float> going = Listen(2);
+    // No tenth of a second falls by 30 dB from the one before, down to where it is as good as silent.
+    const auto heard = [&](float decibels) { return std::max(decibels, steady - 60); };
+    for (std::size_t i = 1; i < going.size(); ++i) {
+        EXPECT_LT(heard(going[i - 1]) - heard(going[i]), 30) << i;
+    }
+    EXPECT_LT(going.back(), steady - 60);
+
+    runtime.GetLoader().Load("new");
+    const std::vector<float> coming = Listen(1);
+    EXPECT_LT(coming.front(), steady - 10);
+    EXPECT_NEAR(coming.back(), steady, 1);
 }
 
 TEST_F(Hearing, OneAmbienceGivesWayToTheNextWithoutAGap) {

@@ -9,6 +9,7 @@
 #include <limits>
 #include <map>
 #include <stdexcept>
+#include <utility>
 
 namespace {
 
@@ -223,8 +224,10 @@ private:
 
     std::vector<std::string> SceneChanges() {
         std::vector<std::string> all;
+        // The first load changes from nothing.
+        bool isFirst = true;
         for (const Recording::Moment& moment : recording.timeline) {
-            if (moment.event == "scene") {
+            if (moment.event == "scene" && !std::exchange(isFirst, false)) {
                 const double fall =
                     Figures::LargestSuddenFall(Mono(moment.t - SceneReach, moment.t + SceneReach), Recording::Rate);
                 Worst("scene_fall_db", fall);
