@@ -124,4 +124,17 @@ TEST(Figures, FallsAreMeasuredFromTheLeadAndAFadeIsNoCut) {
     EXPECT_LT(Figures::LargestSuddenFall(faded, Rate), 30);
 }
 
+TEST(Figures, WhatStandsOutOverTheBedIsCentredWhereItIs) {
+    Noise noise;
+    const std::vector<float> bed = noise.Make(2, -30);
+    std::vector<float> tone = noise.Make(2, -30);
+    for (std::size_t i = 0; i < tone.size(); ++i) {
+        tone[i] += 0.1f * static_cast<float>(std::sin(2 * std::numbers::pi * 1500 * static_cast<double>(i) / Rate));
+    }
+    const std::vector<double> quiet = Figures::PowerSpectrum(bed, 1024);
+    EXPECT_NEAR(Figures::CentreOver(Figures::PowerSpectrum(tone, 1024), quiet, Rate), 1500, 30);
+    // White noise alone is centred halfway up.
+    EXPECT_NEAR(Figures::CentreOver(quiet, {}, Rate), Rate / 4.0, 100);
+}
+
 } // namespace

@@ -213,6 +213,37 @@ double LargestSuddenFall(std::span<const float> mono, int rate) {
     return fall;
 }
 
+std::vector<double> PowerSpectrum(std::span<const float> mono, std::size_t size) {
+    std::vector<double> power(size / 2);
+    std::vector<std::complex<double>> bins(size);
+    int windows = 0;
+    for (std::size_t start = 0; start + size <= mono.size(); start += size / 2, ++windows) {
+        for (std::size_t i = 0; i < size; ++i) {
+            const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * static_cast<double>(i) / size);
+            bins[i] = hann * mono[start + i];
+        }
+        Fourier(bins);
+        for (std::size_t bin = 0; bin < power.size(); ++bin) {
+            power[bin] += std::norm(bins[bin]);
+        }
+    }
+    for (double& bin : power) {
+        bin /= std::max(windows, 1);
+    }
+    return power;
+}
+
+double CentreOver(const std::vector<double>& spectrum, const std::vector<double>& bed, int rate) {
+    double weight = 0;
+    double moment = 0;
+    for (std::size_t bin = 0; bin < spectrum.size(); ++bin) {
+        const double over = std::max(0.0, spectrum[bin] - (bin < bed.size() ? bed[bin] : 0));
+        weight += over;
+        moment += over * static_cast<double>(bin) * rate / (2.0 * static_cast<double>(spectrum.size()));
+    }
+    return weight > 0 ? moment / weight : 0;
+}
+
 void Fourier(std::vector<std::complex<double>>& values, bool inverse) {
     const std::size_t count = values.size();
     for (std::size_t i = 1, j = 0; i < count; ++i) {

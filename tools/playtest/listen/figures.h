@@ -51,6 +51,12 @@ double LargestFallBelowLead(std::span<const float> mono, int rate, double leadSe
 /// The largest drop from a 100 ms block to the next, in steps of 10 ms, with `FallFloor` for silence.
 double LargestSuddenFall(std::span<const float> mono, int rate);
 
+/// The mean power in each of `size / 2` bands from 0 to half the rate, over Hann windows of `size` samples that overlap
+/// by half. `size` is a power of two.
+std::vector<double> PowerSpectrum(std::span<const float> mono, std::size_t size);
+/// Where the power of `spectrum`, less that of `bed`, is centred, in Hz: the middle of what stands out over the bed.
+double CentreOver(const std::vector<double>& spectrum, const std::vector<double>& bed, int rate);
+
 /// In place, of a length that is a power of two; the inverse is not scaled.
 void Fourier(std::vector<std::complex<double>>& values, bool inverse = false);
 

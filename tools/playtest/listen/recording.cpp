@@ -24,6 +24,8 @@ constexpr double JumpscareSeconds = 3;
 constexpr double SceneReach = 2;
 /// A step is at its loudest within this.
 constexpr double StepSeconds = 0.25;
+/// Of a step's spectrum, in samples: fine enough to tell a hiss from a thud.
+constexpr std::size_t StepSpectrumSize = 2048;
 
 std::string Number(double value) {
     return std::isfinite(value) ? fmt::format("{:.3f}", value) : "null";
@@ -155,8 +157,9 @@ private:
             const bool isWhole = window.Seconds() >= WholeStill;
             const double stirs = Figures::StirsPerMinute(part, Recording::Rate);
             const double range = Figures::LoudnessRange(part, Recording::Rate);
-            if (isWhole) {
-                beds.try_emplace(where, median);
+            if (isWhole && !beds.contains(where)) {
+                beds.emplace(where, median);
+                bedSpectra.emplace(where, Figures::PowerSpectrum(part, StepSpectrumSize));
                 Worst("still_stirs_per_minute", stirs, true);
                 Worst("still_loudness_range_db", range, true);
             }
@@ -244,26 +247,39 @@ private:
     std::string Steps() {
         constexpr double Block = 0.05;
         constexpr double Hop = 0.01;
-        std::map<std::pair<std::string, std::string>, std::vector<double>> rises;
+        struct Surface {
+            std::vector<double> rises;
+            std::vector<double> centres;
+        };
+        std::map<std::pair<std::string, std::string>, Surface> surfaces;
         for (const Recording::Moment& moment : recording.timeline) {
-            if (moment.event == "step") {
-                const std::vector<double> curve =
-                    Figures::LoudnessCurve(Mono(moment.t, moment.t + StepSeconds), Recording::Rate, Block, Hop);
-                const std::string where = moment.Detail("where");
-                if (!curve.empty() && std::isfinite(Bed(where))) {
-                    rises[{where, moment.Detail("surface")}].push_back(*std::ranges::max_element(curve) - Bed(where));
-                }
+            const std::string where = moment.Detail("where");
+            if (moment.event != "step" || !std::isfinite(Bed(where))) {
+                continue;
+            }
+            const std::span<const float> step = Mono(moment.t, moment.t + StepSeconds);
+            const std::vector<double> curve = Figures::LoudnessCurve(step, Recording::Rate, Block, Hop);
+            if (!curve.empty()) {
+                Surface& surface = surfaces[{where, moment.Detail("surface")}];
+                surface.rises.push_back(*std::ranges::max_element(curve) - Bed(where));
+                surface.centres.push_back(Figures::CentreOver(Figures::PowerSpectrum(step, StepSpectrumSize),
+                                                              bedSpectra.at(where), Recording::Rate));
             }
         }
         std::vector<std::string> all;
-        for (const auto& [kind, over] : rises) {
-            const double median = Figures::Median(over);
+        for (const auto& [kind, surface] : surfaces) {
+            const double median = Figures::Median(surface.rises);
+            const double centre = Figures::Median(surface.centres);
             Worst("steps_over_bed_db", median, true);
+            if (kind.second == "Grass") {
+                Worst("grass_step_centre_hz", centre);
+            }
             all.push_back(Object()
                               .Add("where", kind.first)
                               .Add("surface", kind.second)
-                              .Add("count", static_cast<double>(over.size()))
+                              .Add("count", static_cast<double>(surface.rises.size()))
                               .Add("over_bed_db", median)
+                              .Add("centre_hz", centre)
                               .Text());
         }
         return Array(all);
@@ -273,6 +289,7 @@ private:
     std::vector<float> mono;
     /// The median loudness of the first still window in each place.
     std::map<std::string, double> beds;
+    std::map<std::string, std::vector<double>> bedSpectra;
     std::map<std::string, double> worsts;
 };
 
