@@ -26,14 +26,15 @@ constexpr float UnderTheFloor = -35;
 constexpr float InTheTrees = 35;
 constexpr float OnTheGround = -15;
 
-/// Now and then it rises for a few seconds; and within that it flutters.
-Contour Gusting(Random& dice, float seconds, float lowest) {
-    return Contour::Wandering(dice, seconds, 0.07f, lowest, 1) * Contour::Wandering(dice, seconds, 0.45f, 0.45f, 1);
+/// It rises and falls, about `perSecond` times a second; and within that it flutters.
+Contour Gusting(Random& dice, float seconds, float lowest, float perSecond) {
+    return Contour::Wandering(dice, seconds, perSecond, lowest, 1) *
+           Contour::Wandering(dice, seconds, perSecond * 6, 0.45f, 1);
 }
 
 /// It rises in pitch as it blows harder, and only the gusts reach the leaves.
 Signal Wind(Random& dice, float seconds) {
-    const Contour gusts = Gusting(dice, seconds, 0.25f);
+    const Contour gusts = Gusting(dice, seconds, 0.2f, 0.2f);
     const Signal air = Noise(dice, seconds).Shape(gusts);
     Signal wind = Signal(air).LowPass(gusts * 520, 1.1f).Level(0);
     wind.Layer(Signal(air).BandPass(gusts * 950, 16), -10);
@@ -95,7 +96,7 @@ Signal Air(Random& dice) {
     constexpr float longer = AirSeconds + Overlap;
     const Contour breathing = Contour::Wandering(dice, longer, 0.05f, 0.4f, 1);
     Signal room = Noise(dice, longer).LowPass(240).HighPass(70).Shape(breathing).Level(0);
-    const Contour draught = Gusting(dice, longer, 0.15f);
+    const Contour draught = Gusting(dice, longer, 0.15f, 0.07f);
     room.Layer(Noise(dice, longer).BandPass(draught * 620, 14).Shape(draught * draught * draught), 2);
     room.Layer(Noise(dice, longer).BandPass(2500, 0.5f), -20);
     return room.CrossFade(AirSeconds);

@@ -14,10 +14,20 @@ Signal Switch(Random& dice) {
 
 /// Snow, and for a moment somebody in it.
 Signal TvStatic(Random& dice) {
-    Signal snow =
-        Noise(dice, 6.4f).Shape(Contour::Wandering(dice, 6.4f, 9, 0.8f, 1)).Tremolo(MainsHertz, 0.3f).Level(0);
-    snow.Layer(Crackle(dice, 6.4f, 25), -7).Layer(Murmur(dice, 1.5f, 72), -9, 3.4f);
-    return snow.HighPass(300).LowPass(6000).CrossFade(6).Layer(Hum(dice, 6, MainsHertz, 24), -15);
+    constexpr float seconds = 47;
+    constexpr float longer = seconds + 0.4f;
+    // The signal it has lost comes and goes.
+    const Contour reception =
+        Contour::Wandering(dice, longer, 9, 0.8f, 1) * Contour::Wandering(dice, longer, 0.15f, 0.4f, 1);
+    Signal snow = Noise(dice, longer).Shape(reception).Tremolo(MainsHertz, 0.3f);
+    snow.Level(0).Layer(Crackle(dice, longer, 25), -7);
+    // Now and then a voice nearly comes through.
+    Signal voices;
+    for (float time = dice.Range(1.0f, 4.0f); time < seconds - 2; time += dice.Range(5.0f, 11.0f)) {
+        voices.Add(Murmur(dice, dice.Range(0.8f, 1.8f), dice.Chance(0.6f) ? 72 : 130), time, dice.Range(0.5f, 1.0f));
+    }
+    snow.Layer(voices, -9);
+    return snow.HighPass(300).LowPass(6000).CrossFade(seconds).Layer(Hum(dice, seconds, MainsHertz, 24), -15);
 }
 
 /// It is thumped, and thinks better of it.
@@ -30,7 +40,7 @@ Signal TvFixed(Random& dice) {
 
 /// A man and a woman take turns, late at night.
 Signal TvTalk(Random& dice) {
-    constexpr float seconds = 13;
+    constexpr float seconds = 46;
     Signal talk;
     for (float time = 0; time < seconds - 1.5f;) {
         const float sentence = std::min(dice.Range(1.2f, 2.6f), seconds - 0.4f - time);
@@ -131,26 +141,27 @@ Signal Refused(Random& /*dice*/) {
 }
 
 Signal Ticking(Random& dice) {
-    constexpr float seconds = 4;
+    constexpr float seconds = 46;
     const std::array pallets{ModesOf(dice, {900, 5200, 10, 0.06f, -3}), ModesOf(dice, {620, 3800, 10, 0.07f, -5})};
     Signal sound;
     for (std::size_t tick = 0; tick < static_cast<std::size_t>(seconds); ++tick) {
-        const auto time = static_cast<float>(tick);
-        sound.Layer(Noise(dice, 0.002f).Resonate(pallets.at(tick % 2)), 0, time + 0.03f);
-        sound.Layer(Strike(dice, Stuffs::Brass), -14, time).Layer(Strike(dice, Stuffs::Plywood, 700), -7, time + 0.03f);
+        Signal click = Strike(dice, Stuffs::Brass).Level(-14);
+        click.Layer(Noise(dice, 0.002f).Resonate(pallets.at(tick % 2)), 0, 0.03f);
+        click.Layer(Strike(dice, Stuffs::Plywood, 700), -7, 0.03f);
+        sound.Add(click, static_cast<float>(tick), dice.Range(0.85f, 1.0f));
     }
     return sound.Reverb(Spaces::Room).Wrap(seconds);
 }
 
 Signal Fridge(Random& dice) {
-    constexpr float seconds = 4;
+    constexpr float seconds = 52;
     Signal sound = Hum(dice, seconds, MainsHertz, 14).Tremolo(0.5f, 0.2f).Level(0);
     sound.Layer(Noise(dice, seconds + 0.3f).BandPass(420, 2).CrossFade(seconds), -7);
     return sound.Layer(Bubbles(dice, seconds, 4, 500, 1200).Wrap(seconds), -12);
 }
 
 Signal LampBuzz(Random& dice) {
-    constexpr float seconds = 3;
+    constexpr float seconds = 46;
     Signal sound = Hum(dice, seconds, 2 * MainsHertz, 40).Level(0);
     return sound.Layer(Sparks(dice, seconds + 0.2f).CrossFade(seconds), -11);
 }

@@ -21,7 +21,7 @@ Signal Ignite(Random& dice) {
 }
 
 Signal Burning(Random& dice) {
-    return Flames(dice, 7.5f).CrossFade(7);
+    return Flames(dice, 46.5f).CrossFade(46);
 }
 
 /// A net is drawn through the water, lifted, and drips.
