@@ -60,6 +60,9 @@ void MakeNightButton(GameObject& object) {
     auto& button = object.Add<Button>();
     button.targetGraphic = ground;
     button.SetColors({.normal = {0.75f, 0.75f, 0.75f, 1}, .pressed = Colors::White});
+    // The chosen night is already at its brightest, so a touch on it shows only by this.
+    button.highlight = AddOutline(object).Object();
+    button.highlight->SetActive(false);
     object.Add<ChooseNightButton>().nightText = AddLabel(object, {}, Stretched({8, 4}));
 }
 

@@ -13,9 +13,13 @@ struct ButtonColors {
     float multiplier = 1;
 };
 
-/// Is clicked when a finger that came down on it lifts on it.
+/// Is clicked when a finger that came down on it lifts on it. It looks pressed for a moment after any touch, even a
+/// tap that came and went within one frame, so that every touch is seen to arrive.
 class Button final : public Control {
 public:
+    /// In unscaled seconds after the finger lifts.
+    static constexpr double PressLingers = 0.15;
+
     Ref<Graphic> targetGraphic;
     /// Shown only while the button is pointed at or held.
     Ref<GameObject> highlight;
@@ -28,13 +32,17 @@ public:
     void SetColors(const ButtonColors& block);
 
 private:
-    void OnEnable() override { ShowState(); }
+    void OnEnable() override;
     void OnPress(const Grip& /*grip*/) override { ShowState(); }
     void OnRelease(Release release) override;
     void OnHoverChange() override { ShowState(); }
+    Sequence LetThePressFade();
+    bool LooksPressed() const { return IsHeld() || isFadingPress; }
     void ShowState();
     Color StateColor() const;
 
     ButtonColors colors;
     bool isInteractable = true;
+    bool isFadingPress = false;
+    SequenceHandle pressFading;
 };

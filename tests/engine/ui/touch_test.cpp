@@ -109,6 +109,30 @@ TEST_F(Touches, AButtonClicksOnlyForAFingerThatLiftsOnIt) {
     EXPECT_EQ(clicks, 2);
 }
 
+TEST_F(Touches, AButtonLooksPressedForAMomentAfterATapThatCameAndWentInOneFrame) {
+    Button& button = AddCountingButton(Box(canvas, {600, 300}, {100, 100}));
+    auto& ground = button.Object().Add<Image>();
+    button.targetGraphic = ground;
+    button.highlight = Box(button.Object(), {}, {100, 100});
+    const ButtonColors colors{.pressed = Colors::Black};
+    button.SetColors(colors);
+    const Duration mostOfTheWhile(Button::PressLingers * 0.7);
+
+    input.Tap(CentreOf(button));
+    Step();
+    EXPECT_EQ(ground.tint, colors.pressed);
+    EXPECT_TRUE(button.highlight->IsActive());
+    Run(mostOfTheWhile);
+    input.Tap(CentreOf(button));
+    Run(mostOfTheWhile);
+    EXPECT_EQ(ground.tint, colors.pressed) << "a second tap keeps the look for its own while";
+
+    Run(mostOfTheWhile);
+    EXPECT_EQ(ground.tint, colors.normal);
+    EXPECT_FALSE(button.highlight->IsActive());
+    EXPECT_EQ(clicks, 2);
+}
+
 TEST_F(Touches, AModalTakesEverythingAndTheKeyThatClosesItGoesNoFurther) {
     Button& button = AddCountingButton(Box(canvas, {600, 300}, {100, 100}));
     auto& modal = canvas.AddChild("Modal").Add<Modal>();
