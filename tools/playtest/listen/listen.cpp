@@ -83,7 +83,6 @@ public:
     double OutsideFor() const { return session.GetRuntime().GetClock().UnscaledNow() - outsideSince; }
     std::string Where() { return IsInside() ? "house" : "street"; }
 
-    bool HasHeardChase() const { return chases > 0; }
     int revives = 0;
     int chases = 0;
     int deaths = 0;
