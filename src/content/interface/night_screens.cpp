@@ -147,8 +147,10 @@ void AddTutorialHints(GameObject& canvas, TutorialManager& tutorial) {
 void AddPausePanel(GameObject& canvas, ConfigurationPanelManager& pause) {
     Group& forFingers = AddGroup(canvas, "Pause Button");
     forFingers.shownFor = Group::ShownFor::Touch;
-    AddIconButton(forFingers.Object(), "Pause", Icon::Pause, At(Anchor::TopRight, Vec2(-ScreenMargin), Vec2(TouchSize)))
-        .clicked.Add(pause, &ConfigurationPanelManager::OpenConfigurationPanel);
+    auto& button = AddIconButton(forFingers.Object(), "Pause", Icon::Pause,
+                                 At(Anchor::TopRight, Vec2(-ScreenMargin), Vec2(TouchSize)));
+    button.clicked.Add(pause, &ConfigurationPanelManager::OpenConfigurationPanel);
+    pause.pauseButton = button.Object();
 
     GameObject& screen = AddModal(canvas, "Pause Panel");
     screen.Get<Modal>()->passesBackKey = true;

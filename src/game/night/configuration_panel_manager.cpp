@@ -26,6 +26,10 @@ void ConfigurationPanelManager::OnStart() {
     }
 }
 
+void ConfigurationPanelManager::OnLateUpdate() {
+    SetActive(pauseButton, gameManager && gameManager->IsNightRunning());
+}
+
 void ConfigurationPanelManager::OnUpdate() {
     if (!Service<Input>().WasKeyPressed(Key::Escape)) {
         return;

@@ -20,6 +20,8 @@ public:
     Ref<DeathManager> deathManager;
     Ref<Pacewright::Player> player;
     Ref<GameObject> configurationPanel;
+    /// Shown only while the night runs, so that it lies over no title card. The back key opens the panel at any time.
+    Ref<GameObject> pauseButton;
     Ref<StalkerAI> stalkerAI;
     Ref<Slider> sensitivitySlider;
     std::string menuSceneName{SceneName::Menu};
@@ -38,6 +40,8 @@ public:
 private:
     void OnStart() override;
     void OnUpdate() override;
+    /// After the night has started or ended in this frame.
+    void OnLateUpdate() override;
     void OnDisable() override { ResumeGame(); }
 
     void PauseGameTime();

@@ -6,6 +6,7 @@
 #include "engine/ui/rect_transform.h"
 #include "game/items/item_object.h"
 #include "game/items/player_inventory.h"
+#include "game/night/night_screen_manager.h"
 #include "support/scene_test.h"
 
 namespace Hollenby {
@@ -60,6 +61,22 @@ TEST_F(NightPanels, TryingAgainBeginsTheSameNightAfresh) {
     EXPECT_FALSE(street.night);
     EXPECT_EQ(GameManager::Instance()->CurrentNight(), 2);
     EXPECT_TRUE(RunUntil([] { return GameManager::Instance()->IsNightRunning(); }, 10s));
+}
+
+TEST_F(NightPanels, ThePauseButtonIsNotShownOverTheTitleCard) {
+    runtime.Get<Input>().SetLastInputWasTouch(true);
+    Step();
+    EXPECT_TRUE(runtime.Get<Interface>().FindControl("Pause"));
+
+    street.night->CompleteNight();
+    ASSERT_TRUE(RunUntil([&] { return street.night->CurrentNight() == 2; }, 10s));
+    const GameObject& card = *scene.Find<NightScreenManager>()->nightPanel;
+    const auto isCardShown = [&] { return card.IsActiveInHierarchy(); };
+    ASSERT_TRUE(RunUntil(isCardShown, 10s));
+    for (Step(); isCardShown(); Step()) {
+        ASSERT_FALSE(runtime.Get<Interface>().FindControl("Pause"));
+    }
+    EXPECT_TRUE(RunUntil([&] { return runtime.Get<Interface>().FindControl("Pause") != nullptr; }, 1s));
 }
 
 TEST_F(NightPanels, ThePauseButtonLeadsBackToTheMenu) {
