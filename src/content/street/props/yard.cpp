@@ -14,6 +14,8 @@ constexpr Vec3 Half = PoolSize / 2.0f;
 constexpr float Deck = 0.04f;
 constexpr float WaterLevel = -0.28f;
 constexpr Vec3 ToolStand{0, Deck, Half.z + 0.75f};
+/// The middle of the rail across the tool stand, over its foot.
+constexpr float StandRail = 1.14f;
 constexpr Finish PoolTiles{Surface::Tile, 0x9cccd8};
 
 Model Basin() {
@@ -62,8 +64,8 @@ Shape Ladder() {
 Model PoolTools() {
     const Transform leaning{{0.12f, 0, 0}, Euler(0, 0, -7)};
     Model tools;
-    tools.Add(Wood::Weathered,
-              Box({0.07f, 1.3f, 0.07f}).At(0.32f, 0, 0.06f).Paired() + Box({0.75f, 0.08f, 0.03f}).At(0, 1.1f, 0.03f));
+    tools.Add(Wood::Weathered, Box({0.07f, 1.3f, 0.07f}).At(0.32f, 0, 0.06f).Paired() +
+                                   Box({0.75f, 0.08f, 0.03f}).At(0, StandRail - 0.04f, 0.03f));
     tools.Add(Plastic::Blue,
               (Tube({{}, {0, 1.7f, 0}}, {.radius = 0.016f, .sides = 4}) + Forwards(Hoop(0.2f, 0.016f)).At(0, 1.9f, 0))
                   .Placed(leaning));
@@ -101,8 +103,10 @@ PoolProp AssemblePool(const Rig& rig) {
 
     GameObject& clean = rig.Part("Clean Water", Model().Add(Finish(Surface::Water, 0xffffff, 0.22f), WaterSurface()));
     clean.SetActive(false);
-    return {rig.Usable("Pool Tools", Bounds::Around(ToolStand + Axis::Up * 0.9f, {0.8f, 1.8f, 0.3f})),
-            rig.Part("Dirty Water", DirtyWater()), clean};
+    const UseSpot tools = rig.Usable("Pool Tools", Bounds::Around(ToolStand + Axis::Up * 0.9f, {0.8f, 1.8f, 0.3f}));
+    // On the stand's rail, and not up among the poles that lean on it.
+    tools.marker->SetLocalPosition(ToolStand + Axis::Up * StandRail);
+    return {tools, rig.Part("Dirty Water", DirtyWater()), clean};
 }
 
 } // namespace
