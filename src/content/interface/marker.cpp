@@ -129,11 +129,17 @@ private:
         }
     }
 
-    void Show(const Badge& badge, const Marker& marker, const Camera& camera) const {
+    void Show(const Badge& badge, const Marker& marker, const Camera& camera) {
         const Vec3 seen = camera.Object().Pose().InversePoint(marker.Object().Position());
         Bearing bearing = BearingOf(seen, camera.Spread(), Service<Interface>().Size() / 2.0f);
         if (bearing.isAtEdge) {
             bearing.position = KeptClear(bearing.position, keepOut);
+            // The next badge at the edge keeps clear of this one, arrow and all.
+            const Rect taken{bearing.position - Vec2(Reach + BadgeSize / 2),
+                             bearing.position + Vec2(Reach + BadgeSize / 2)};
+            if (!taken.Contains({})) {
+                keepOut.push_back(taken);
+            }
         }
         const float distance = Length(seen);
         const auto pulse = static_cast<float>(std::sin(Now() * 4));

@@ -242,6 +242,36 @@ TEST_F(PlayerAtHome, MarkersAtTheEdgeKeepOffTheButtonsAndTheWordsAtEveryWidth) {
     }
 }
 
+TEST_F(PlayerAtHome, TwoMarkersAtTheEdgeDoNotOverlap) {
+    Stand(street->Places().Named("hall").position, Axis::Forward);
+    const Vec3 eye = player->Main.Camera->Object().Position();
+    // Pairs of places a few degrees apart, one pair on each side and behind.
+    for (const float yaw : {-100.0f, 100.0f, 178.0f}) {
+        for (const float apart : {0.0f, 4.0f}) {
+            const Vec3 way = Euler(0, yaw + apart, 0) * Axis::Forward;
+            AddMarker(scene.Create("Place", {eye + way * (6.0f + apart)})).SetActive(true);
+        }
+    }
+    for (const glm::ivec2& size : {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+        runtime.Get<Display>().size = size;
+        Step(2);
+        std::vector<Rect> badges;
+        for (const Group* badge : scene.FindAll<Group>()) {
+            const auto& parts = badge->Object().Children();
+            const auto dial = std::ranges::find(parts, "Dial", &GameObject::name);
+            if (dial != parts.end() && (*dial)->IsActive() && badge->alpha > 0) {
+                badges.push_back(ScreenRectOf(badge->Object()));
+            }
+        }
+        ASSERT_EQ(badges.size(), 6);
+        for (std::size_t first = 0; first < badges.size(); ++first) {
+            for (std::size_t second = first + 1; second < badges.size(); ++second) {
+                EXPECT_FALSE(badges[first].Touches(badges[second])) << "at " << size.x << "x" << size.y;
+            }
+        }
+    }
+}
+
 TEST_F(PlayerAtHome, TheBigBombThrowsHimNowhereThatHeCannotStand) {
     auto& microwave = *scene.Find<MicrowaveSystem>();
     microwave.microwaveClip = SilentClip("Brief", 0.1f);
