@@ -35,7 +35,7 @@ void StalkerAI::OnStart() {
         audioSource = Object().Get<AudioSource>();
     }
     ScheduleNextTeleport();
-    lastNavMeshPosition = Object().Position();
+    recovery.Follow(Object().Position());
 }
 
 void StalkerAI::ResolvePlayer() {

@@ -3,6 +3,7 @@
 #include "engine/audio/audio_source.h"
 #include "engine/physics/collider.h"
 #include "engine/scene/component.h"
+#include "game/stalker/path_recovery.h"
 
 #include <optional>
 
@@ -134,13 +135,6 @@ private:
         float secondsLeft = 0;
     };
 
-    /// How long he has been slow, and how far he has come in the present second.
-    struct Progress {
-        float stuckTimer = 0;
-        float windowTimer = 0;
-        float windowDistance = 0;
-    };
-
     void OnStart() override;
     void OnUpdate() override;
     void OnTriggerEnter(Collider& other) override;
@@ -195,11 +189,11 @@ private:
     void TryDirectChaseFallback();
     void UpdateAgentRotation();
 
+    PathRecovery::Limits RecoveryLimits() const;
     void UpdateOffMeshRecovery();
     void UpdatePathFailureRecovery();
     void UpdateStuckDetection();
     bool IsTravelling() const;
-    bool IsStuckAfterMoving(float moved);
     bool TryWarpOntoMesh(const Vec3& near, float radius);
     void TryReattachToNavMesh();
     void RecoverChasePath();
@@ -223,10 +217,7 @@ private:
     float chaseRepathTimer = 0;
     std::optional<HiddenPursuit> hiddenPursuit;
 
-    float pathFailureTimer = 0;
-    float noPathTimer = 0;
-    Progress progress;
-    Vec3 lastNavMeshPosition;
+    PathRecovery recovery;
 };
 
 } // namespace Hollenby

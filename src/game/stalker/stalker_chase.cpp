@@ -57,10 +57,7 @@ void StalkerAI::StartChase() {
     pendingTeleportNode = nullptr;
     chaseTimer = chaseDurationSeconds;
     chaseRepathTimer = 0;
-    pathFailureTimer = 0;
-    noPathTimer = 0;
-    progress = {};
-    lastNavMeshPosition = Object().Position();
+    recovery.Restart(Object().Position());
 
     if (agent) {
         agent->speed = chaseSpeed;
@@ -82,8 +79,7 @@ void StalkerAI::StopChase() {
     chaseState = ChaseState::Idle;
     anger = RestingAnger;
     hiddenPursuit.reset();
-    pathFailureTimer = 0;
-    noPathTimer = 0;
+    recovery.ForgetPathFailures();
     EndChaseEffects();
     ScheduleNextTeleport();
 }

@@ -6,19 +6,24 @@ namespace {
 
 /// Within this of his stopping distance he has arrived, and is not stuck.
 constexpr float ArrivalSlack = 0.1f;
-constexpr float ProgressWindow = 1;
-constexpr float ShortestFrame = 0.0001f;
 /// How many sample radii from the player he may land when he has nowhere else to go.
 constexpr float LastResortReach = 4;
 
 } // namespace
 
+PathRecovery::Limits StalkerAI::RecoveryLimits() const {
+    return {.pathFailureRecoverySeconds = pathFailureRecoverySeconds,
+            .noPathRecoverySeconds = noPathRecoverySeconds,
+            .stuckSpeedThreshold = stuckSpeedThreshold,
+            .stuckTimeToRepath = stuckTimeToRepath,
+            .stuckTimeToWarp = stuckTimeToWarp,
+            .stuckDistanceThresholdPerSecond = stuckDistanceThresholdPerSecond};
+}
+
 void StalkerAI::UpdateOffMeshRecovery() {
     TryReattachToNavMesh();
-    noPathTimer += DeltaTime();
-    if (noPathTimer >= noPathRecoverySeconds) {
+    if (recovery.IsLostOffMesh(DeltaTime(), RecoveryLimits())) {
         RecoverChasePath();
-        noPathTimer = 0;
     }
 }
 
@@ -26,23 +31,15 @@ void StalkerAI::UpdatePathFailureRecovery() {
     const bool hasPath = agent->HasPath();
     const bool isComplete = agent->GetPathStatus() == PathStatus::Complete;
     if (hiddenPursuit || isComplete) {
-        pathFailureTimer = 0;
-        noPathTimer = 0;
+        recovery.ForgetPathFailures();
         if (!hasPath) {
             UpdateChaseDestination();
         }
         return;
     }
-
-    pathFailureTimer = hasPath ? pathFailureTimer + DeltaTime() : 0;
-    noPathTimer = hasPath ? 0 : noPathTimer + DeltaTime();
-    // A partial path is the dearest to find, so it is left to the ordinary timer to try again.
-    const bool hasFailed = hasPath ? pathFailureTimer >= pathFailureRecoverySeconds
-                                   : !UpdateChaseDestination() || noPathTimer >= noPathRecoverySeconds;
-    if (hasFailed) {
+    if (recovery.IsPathLost(
+            DeltaTime(), hasPath, [this] { return UpdateChaseDestination(); }, RecoveryLimits())) {
         RecoverChasePath();
-        pathFailureTimer = 0;
-        noPathTimer = 0;
     }
 }
 
@@ -50,37 +47,18 @@ void StalkerAI::UpdateStuckDetection() {
     if (!IsAgentUsable()) {
         return;
     }
-    const float moved = Distance(lastNavMeshPosition, Object().Position());
-    lastNavMeshPosition = Object().Position();
     if (hiddenPursuit) {
+        recovery.Follow(Object().Position());
         return;
     }
-    if (!IsTravelling()) {
-        progress = {};
-    } else if (IsStuckAfterMoving(moved)) {
+    const auto repath = [this] { return UpdateChaseDestination(); };
+    if (recovery.IsStuck(Object().Position(), DeltaTime(), IsTravelling(), repath, RecoveryLimits())) {
         RecoverChasePath();
     }
 }
 
 bool StalkerAI::IsTravelling() const {
     return agent->HasPath() && agent->RemainingDistance() > agent->stoppingDistance + ArrivalSlack;
-}
-
-bool StalkerAI::IsStuckAfterMoving(float moved) {
-    progress.windowTimer += DeltaTime();
-    progress.windowDistance += moved;
-    if (progress.windowTimer >= ProgressWindow) {
-        if (progress.windowDistance < stuckDistanceThresholdPerSecond) {
-            return true;
-        }
-        progress.windowTimer = 0;
-        progress.windowDistance = 0;
-    }
-
-    const bool isSlow = moved / std::max(DeltaTime(), ShortestFrame) < stuckSpeedThreshold;
-    progress.stuckTimer = isSlow ? progress.stuckTimer + DeltaTime() : 0;
-    return progress.stuckTimer >= stuckTimeToWarp ||
-           (progress.stuckTimer >= stuckTimeToRepath && !UpdateChaseDestination());
 }
 
 bool StalkerAI::TryWarpOntoMesh(const Vec3& near, float radius) {
@@ -90,8 +68,7 @@ bool StalkerAI::TryWarpOntoMesh(const Vec3& near, float radius) {
 
 void StalkerAI::TryReattachToNavMesh() {
     if (TryWarpOntoMesh(Object().Position() - Axis::Up * agent->baseOffset, navMeshSampleRadius)) {
-        progress.stuckTimer = 0;
-        lastNavMeshPosition = Object().Position();
+        recovery.Reattached(Object().Position());
     }
 }
 
@@ -100,8 +77,7 @@ void StalkerAI::RecoverChasePath() {
         if (!TryTeleportToCloserNode()) {
             TryWarpNearPlayer();
         }
-        progress = {};
-        lastNavMeshPosition = Object().Position();
+        recovery.Restart(Object().Position());
     }
     UpdateChaseDestination();
 }
