@@ -9,6 +9,7 @@
 #include "game/stalker/eye_animator_manager.h"
 #include "game/stalker/hide_manager.h"
 #include "game/stalker/hide_object.h"
+#include "game/stalker/long_arms.h"
 #include "game/stalker/stalker_ai.h"
 
 namespace Content {
@@ -43,52 +44,21 @@ NavAgent& AddAgent(GameObject& object) {
     return agent;
 }
 
-/// During a chase he reaches over a bed, a sofa or a counter. High up, where only a player who stands on one has his
-/// head, he always reaches, since no player on the far side of a wall is there. Lower down he reaches only when nothing
-/// stands between his chest and the player's eyes, glass neither, so that crouching on a bed does not save the player.
-class LongArms final : public Component {
-private:
-    static constexpr float Reach = 1.9f;
-
-    void OnCreate() override {
-        stalker = Object().Get<StalkerAI>();
-        overHeads = AddArms(Axis::Up * 2.1f - ToChest, {Reach, 0.1f, Reach});
-        overFurniture = AddArms(Axis::Up * 1.1f - ToChest, {Reach, 1.2f, Reach});
-    }
-
-    void OnUpdate() override {
-        overHeads->SetIsEnabled(stalker->IsChasing());
-        overFurniture->SetIsEnabled(stalker->IsChasing() && IsWithinPlainReach());
-    }
-
-    Ref<Collider> AddArms(const Vec3& centre, const Vec3& size) {
-        auto& arms = Object().Add<BoxCollider>(centre, size);
-        arms.isTrigger = true;
-        return arms;
-    }
-
-    bool IsWithinPlainReach() const {
-        if (!stalker->playerCamera) {
-            return false;
-        }
-        const Vec3 chest = Object().Position();
-        const Vec3 way = stalker->playerCamera->Object().Position() - chest;
-        return Length(Flat(way)) < Reach &&
-               !Service<Physics>().Raycast(chest, way, Length(way), MaskOf(DefaultLayer, Layer::SeeThrough));
-    }
-
-    Ref<StalkerAI> stalker;
-    Ref<Collider> overHeads;
-    Ref<Collider> overFurniture;
-};
-
 void AddTouch(GameObject& object) {
     auto& touch = object.Add<CapsuleCollider>();
     touch.isTrigger = true;
     touch.radius = TouchRadius;
     touch.height = 2.1f;
     touch.centre = Axis::Up * touch.height / 2.0f - ToChest;
-    object.Add<LongArms>();
+}
+
+/// Over a head, where only a player standing on furniture has his; and over a bed, a sofa or a counter.
+void AddLongArms(GameObject& object) {
+    constexpr float Reach = 1.9f;
+    auto& arms = object.Add<LongArms>();
+    arms.reach = Reach;
+    arms.overHeads = {.centre = Axis::Up * 2.1f - ToChest, .size = {Reach, 0.1f, Reach}};
+    arms.overFurniture = {.centre = Axis::Up * 1.1f - ToChest, .size = {Reach, 1.2f, Reach}};
 }
 
 /// Half placed, so that a chase is heard wherever he is and still tells where from.
@@ -114,6 +84,7 @@ StalkerAI& AddStalker(const Stage& stage) {
     AddLoop(object.AddChild("Breath"), stage.sounds.stalker.breathingLoop, {.near = 2.5f, .far = 15});
 
     auto& stalker = object.Add<StalkerAI>();
+    AddLongArms(object);
     stalker.gameManager = stage.gameManager;
     stalker.enemyAnimator = body.animator;
     stalker.lookToPosition = body.lookTo;
