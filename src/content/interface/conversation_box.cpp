@@ -2,7 +2,10 @@
 
 #include "content/interface/player_controls.h"
 #include "content/interface/widgets.h"
+#include "engine/input/input.h"
 #include "engine/ui/control.h"
+#include "engine/ui/interface.h"
+#include "engine/ui/rect_transform.h"
 #include "game/neighbours/dialogue_box.h"
 
 namespace Content {
@@ -12,6 +15,17 @@ constexpr Vec2 BoxSize{720, 164};
 constexpr float Padding = 20;
 constexpr float MarkSize = 24;
 constexpr Color Ground{0, 0, 0, 0.78f};
+
+/// On a screen too narrow for the box to lie between the stick and the thumb buttons, it goes up above them.
+class KeepsOffTheThumbs final : public Component {
+private:
+    void OnLateUpdate() override {
+        const Vec2 thumbs = ThumbsReach();
+        const bool fits = Service<Interface>().Size().x >= BoxSize.x + 2 * thumbs.x;
+        const bool areShown = Service<Input>().LastInputWasTouch();
+        Object().Get<RectTransform>()->anchoredPosition.y = fits || !areShown ? ScreenMargin : thumbs.y + Padding;
+    }
+};
 
 } // namespace
 
@@ -31,6 +45,7 @@ void AddConversationBox(GameObject& canvas) {
     // A player who keeps knocking until somebody comes would otherwise skip what is said at the door.
     AddBox(*dialogue.backdrop, "Knocking", UseButtonPlace()).Add<Control>();
     GameObject& box = addTapArea("Continue", At(Anchor::Bottom, {0, ScreenMargin}, BoxSize));
+    box.Add<KeepsOffTheThumbs>();
     AddFill(box, Ground);
 
     const float width = BoxSize.x - 2 * Padding;

@@ -23,6 +23,7 @@ constexpr int CrosshairSize = 44;
 constexpr float ButtonSize = 96;
 constexpr float ButtonPitch = 108;
 constexpr float UseButtonSize = 132;
+constexpr float StickBaseSize = 170;
 
 /// A place in the grid under the right thumb, counted from the corner.
 constexpr Anchoring ThumbPlace(float column, float row, float size = ButtonSize) {
@@ -34,6 +35,12 @@ constexpr Anchoring ThumbPlace(float column, float row, float size = ButtonSize)
 
 Anchoring UseButtonPlace() {
     return ThumbPlace(1, 1, UseButtonSize);
+}
+
+Vec2 ThumbsReach() {
+    const Vec2 stick(2 * ScreenMargin + StickBaseSize);
+    const Vec2 buttons{ScreenMargin + ButtonPitch + UseButtonSize, ScreenMargin + 2 * ButtonPitch + ButtonSize};
+    return glm::max(stick, buttons);
 }
 
 namespace {
@@ -87,7 +94,7 @@ Image& AddThumbButton(GameObject& parent, std::string_view name, Icon icon, Key 
 
 void AddStickAndLook(GameObject& touch) {
     constexpr float stickShare = 0.42f;
-    constexpr float baseSize = 170;
+    constexpr float baseSize = StickBaseSize;
     AddBox(touch, std::string(ControlName::Look), {.anchorMin = {stickShare, 0}}).Add<LookArea>();
 
     GameObject& area = AddBox(touch, std::string(ControlName::Stick), {.anchorMax = {stickShare, 0.66f}});

@@ -24,6 +24,9 @@ inline constexpr std::string_view Flashlight = "Flashlight";
 /// Where the use button stands, which also knocks at a door.
 Anchoring UseButtonPlace();
 
+/// How far the touch controls reach in from either bottom corner of the screen, across and up, in interface units.
+Vec2 ThumbsReach();
+
 /// Lays the crosshair, the touch controls and the keyboard's prompts out on `canvas`, and hands them to the components
 /// of `player`, whose keys must be set. They are shown for as long as he has his controls.
 void AddPlayerControls(GameObject& canvas, GameObject& player);

@@ -27,6 +27,7 @@
 #include "game/player/look_turn.h"
 #include "game/player/modules/ladder_module.h"
 #include "game/player/simple_player_use.h"
+#include "services/dialogue.h"
 #include "services/store.h"
 #include "support/scene_test.h"
 #include "support/silent_clip.h"
@@ -269,6 +270,29 @@ TEST_F(PlayerAtHome, TwoMarkersAtTheEdgeDoNotOverlap) {
                 EXPECT_FALSE(badges[first].Touches(badges[second])) << "at " << size.x << "x" << size.y;
             }
         }
+    }
+}
+
+TEST_F(PlayerAtHome, TheConversationBoxLiesOverNoTouchControlAtAnyWidth) {
+    // In the street he may walk on while a neighbour talks.
+    runtime.Get<Dialogue>().StartConversation("Skipping Rhyme", nullptr, nullptr);
+    input.SetLastInputWasTouch(true);
+    const Control* box = runtime.Get<Interface>().FindControl("Continue");
+    ASSERT_TRUE(box);
+    for (const glm::ivec2& size : {glm::ivec2(960, 720), glm::ivec2(1280, 720), glm::ivec2(1680, 720)}) {
+        runtime.Get<Display>().size = size;
+        Step(2);
+        const Rect boxRect = ScreenRectOf(box->Object());
+        std::vector<const GameObject*> controls;
+        for (const TouchButton* button : scene.FindAll<TouchButton>()) {
+            controls.push_back(&button->Object());
+        }
+        controls.push_back(&scene.Find<TouchStick>()->base->Object());
+        for (const GameObject* control : controls) {
+            EXPECT_FALSE(boxRect.Touches(ScreenRectOf(*control))) << control->name << " at " << size.x << "x" << size.y;
+        }
+        // Where it fits, at the foot of the screen.
+        EXPECT_EQ(boxRect.max.y > 600, size.x >= 1280) << size.x << "x" << size.y;
     }
 }
 
