@@ -5,6 +5,7 @@
 #include "content/interface/tape_wear.h"
 #include "engine/graphics/camera.h"
 #include "engine/scene/tween.h"
+#include "engine/ui/interface.h"
 #include "game/effects/button_analog_glitch.h"
 #include "game/effects/vhs_jitter.h"
 #include "game/menus/choose_night_manager.h"
@@ -19,6 +20,10 @@ namespace {
 
 constexpr float EntryWidth = 300;
 constexpr float EntryHeight = 64;
+/// Between Play and the first entry.
+constexpr float EntriesGap = 14;
+constexpr float NightAbovePlay = 47;
+constexpr float TitleAbovePlay = 151;
 constexpr float FadeInSeconds = 1.2f;
 constexpr ButtonColors YellowWhenPointedAt{.highlighted = Ink::Yellow, .pressed = Ink::Yellow};
 
@@ -44,6 +49,64 @@ private:
     Ref<Camera> camera;
 };
 
+/// The title, Play and the entries, one above the other. On a screen taller than it is wide they grow, so that Play
+/// keeps an eighth of the height and each entry a twelfth, and the column stands in the middle.
+class MenuColumn final : public Component {
+public:
+    Ref<RectTransform> title;
+    Ref<RectTransform> night;
+    Ref<Button> play;
+    Ref<GridLayout> entries;
+
+private:
+    void OnLateUpdate() override {
+        const Vec2 screen = Service<Interface>().Size();
+        const auto rows = static_cast<float>(std::ranges::count_if(
+            entries->Object().Children(), [](const GameObject* entry) { return entry->IsActive(); }));
+        if (std::exchange(laidOutFor, Vec3(screen, rows)) != Vec3(screen, rows)) {
+            LayOut(screen.y > screen.x ? screen.y : 0, rows);
+        }
+    }
+
+    /// `height` is 0 for a screen that is wider than it is tall.
+    void LayOut(float height, float rows) const {
+        const bool isTall = height > 0;
+        const float playHeight = isTall ? height / 8 : TouchSize;
+        const float rowHeight = isTall ? height / 12 : EntryHeight;
+        const float width = isTall ? TallWidth : EntryWidth;
+        const float top = playHeight / 2 + TitleAbovePlay + Lettering::Title / 2;
+        const float bottom = -playHeight / 2 - EntriesGap - rows * rowHeight;
+        const float lift = isTall ? -(top + bottom) / 2 : 0;
+
+        title->anchoredPosition.y = lift + playHeight / 2 + TitleAbovePlay;
+        night->anchoredPosition.y = lift + playHeight / 2 + NightAbovePlay;
+        RectTransform& playPlace = play->GetRect();
+        playPlace.anchoredPosition.y = lift;
+        playPlace.sizeDelta = {width, playHeight};
+        SetFontSize(*play->targetGraphic, isTall ? Lettering::Title * 0.75f : Lettering::Heading);
+
+        RectTransform& list = entries->GetRect();
+        list.anchoredPosition.y = lift - playHeight / 2 - EntriesGap;
+        list.sizeDelta.x = width;
+        entries->rowHeight = rowHeight;
+        for (GameObject* entry : entries->Object().Children()) {
+            if (auto* button = entry->Get<Button>()) {
+                SetFontSize(*button->targetGraphic, isTall ? Lettering::Heading : Lettering::Large);
+            }
+        }
+    }
+
+    static void SetFontSize(Graphic& label, float size) {
+        if (auto* text = dynamic_cast<Text*>(&label)) {
+            text->style.fontSize = size;
+        }
+    }
+
+    static constexpr float TallWidth = 640;
+    /// The screen's size and the number of entries.
+    Vec3 laidOutFor;
+};
+
 void AddRecorderDisplay(GameObject& screen, MenuController& menu) {
     AddRunningCassette(screen, At(Anchor::TopLeft, {48, -26}, {60, 60}), 8);
     AddLabel(screen, "SP", At(Anchor::TopLeft, {122, -40}, {64, 32}), Lettering::Large, Align::Left);
@@ -59,10 +122,16 @@ void AddRecorderDisplay(GameObject& screen, MenuController& menu) {
     menu.versionText->color = Ink::Dim;
 }
 
-void AddTitle(GameObject& screen, MenuController& menu) {
-    AddGlitch(AddLabel(screen, "PORCHLIGHT", At(Anchor::Centre, {0, 196}, {800, 128}), 128), 2.5f);
-    menu.nightText = AddLabel(screen, {}, At(Anchor::Centre, {0, 92}, {480, 40}), Lettering::Large);
+void AddTitle(GameObject& screen, MenuController& menu, MenuColumn& column) {
+    constexpr float playTop = TouchSize / 2;
+    // The glitch shakes the words inside a box that stays where the column puts it.
+    GameObject& title = AddBox(screen, "Title", At(Anchor::Centre, {0, playTop + TitleAbovePlay}, {800, 128}));
+    AddGlitch(AddLabel(title, "PORCHLIGHT", {}, 128), 2.5f);
+    column.title = title.Get<RectTransform>();
+    menu.nightText =
+        AddLabel(screen, {}, At(Anchor::Centre, {0, playTop + NightAbovePlay}, {480, 40}), Lettering::Large);
     menu.nightText->color = Ink::Amber;
+    column.night = menu.nightText->GetRect();
 }
 
 Button& AddPlayButton(GameObject& screen) {
@@ -150,10 +219,14 @@ void AddMainMenu(Scene& scene, const ClipPtr& click) {
     FadeInFromBlack(canvas);
     Group& face = AddGroup(canvas, "Face");
     AddRecorderDisplay(face.Object(), menu);
-    AddTitle(face.Object(), menu);
-    AddPlayButton(face.Object()).clicked.Add(menu, &MenuController::PlayGame);
-    const Anchoring belowPlay{Anchor::Centre, Anchor::Centre, Anchor::Top, {0, -TouchSize / 2 - 14}, {EntryWidth, 0}};
-    GameObject& entries = AddList(face.Object(), "Entries", belowPlay, EntryHeight).Object();
+    auto& column = face.Object().Add<MenuColumn>();
+    AddTitle(face.Object(), menu, column);
+    column.play = AddPlayButton(face.Object());
+    column.play->clicked.Add(menu, &MenuController::PlayGame);
+    const Anchoring belowPlay{
+        Anchor::Centre, Anchor::Centre, Anchor::Top, {0, -TouchSize / 2 - EntriesGap}, {EntryWidth, 0}};
+    column.entries = AddList(face.Object(), "Entries", belowPlay, EntryHeight);
+    GameObject& entries = column.entries->Object();
     AddOtherGame(face.Object(), menu);
 
     AddNightChooser(canvas, chooser);

@@ -3,6 +3,7 @@
 #include "content/interface/widgets.h"
 #include "content/scenes/boot_scene.h"
 
+#include "engine/graphics/display.h"
 #include "engine/ui/interface.h"
 #include "game/menus/choose_night_button.h"
 #include "game/menus/menu_controller.h"
@@ -171,6 +172,29 @@ TEST_F(MainMenu, EveryPopupClosesByItsCrossTheBackKeyAndATouchBesideIt) {
         }
     }
     EXPECT_THAT(scene.FindAll<ChooseNightButton>(Search::IncludeInactive), testing::IsEmpty());
+}
+
+TEST_F(MainMenu, OnATallScreenPlayKeepsAnEighthOfTheHeightAndEachEntryATwelfth) {
+    store.SetInt("HasPlayed", 1);
+    for (const glm::ivec2& size : {glm::ivec2(1280, 720), {1024, 768}, {720, 1280}, {1080, 2400}}) {
+        SCOPED_TRACE(testing::Message() << size.x << "x" << size.y);
+        runtime.Get<Display>().size = size;
+        Open();
+        const auto height = static_cast<float>(size.y);
+        const Rect play = ScreenRectOf(interface.FindControl("Play")->Object());
+        EXPECT_GE(play.Size().y, std::floor(height / 8));
+        float below = play.max.y;
+        for (const std::string_view entry : {"Choose night", "Difficulty", "Settings", "Credits"}) {
+            const Rect row = ScreenRectOf(interface.FindControl(entry)->Object());
+            EXPECT_GE(row.Size().y, std::floor(height / 12)) << entry;
+            EXPECT_GE(row.min.y, below - 0.5f) << entry;
+            below = row.max.y;
+        }
+        EXPECT_LT(below, height) << "the column is all on the screen";
+        const Rect title = ScreenRectOf(LabelSaying("PORCHLIGHT")->Object());
+        EXPECT_GT(title.min.y, 0);
+        EXPECT_LT(title.max.y, play.min.y);
+    }
 }
 
 TEST_F(MainMenu, TheChooserListsEveryNightReachedAndStoresTheChoice) {

@@ -74,8 +74,11 @@ private:
 
     void AddVigil(Scene& scene) const {
         GameObject& camera = scene.Create("Camera", set.eye);
-        camera.Add<Camera>().fieldOfView = FieldOfView;
+        auto& lens = camera.Add<Camera>();
+        lens.fieldOfView = FieldOfView;
         auto& vigil = camera.Add<Vigil>();
+        vigil.camera = lens;
+        vigil.fieldOfView = FieldOfView;
         vigil.tape = camera.Add<TapeVolume>();
 
         GameObject& lantern = scene.Create("Porch light", {set.lantern});

@@ -1,5 +1,7 @@
 #include "content/scenes/menu/vigil.h"
 
+#include "engine/graphics/display.h"
+
 namespace Content {
 
 namespace {
@@ -23,9 +25,17 @@ void Vigil::OnStart() {
 }
 
 void Vigil::OnUpdate() {
+    Frame();
     const float time = static_cast<float>(Now()) * SwayRate;
     const Vec3 sway{PerlinNoise(time, 0.3f), PerlinNoise(time, 7.6f), PerlinNoise(time, 15.4f)};
     Object().SetRotation(restingRotation * Euler((sway - 0.5f) * SwayDegrees));
+}
+
+void Vigil::Frame() {
+    if (camera) {
+        const float across = std::tan(glm::radians(leastSpreadAcross) / 2) / Service<Display>().Aspect();
+        camera->fieldOfView = std::max(fieldOfView, glm::degrees(2 * std::atan(across)));
+    }
 }
 
 Sequence Vigil::Watch() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/camera.h"
 #include "engine/graphics/light.h"
 #include "engine/graphics/tape_volume.h"
 
@@ -14,10 +15,16 @@ public:
     Ref<GameObject> watcher;
     /// He stands at each in turn.
     std::vector<Vec3> haunts;
+    /// How much the shot spans, in degrees: upwards, and at least across, so that a tall screen still holds both the
+    /// porch and the places where he stands.
+    Ref<Camera> camera;
+    float fieldOfView = 44;
+    float leastSpreadAcross = 56;
 
 private:
     void OnStart() override;
     void OnUpdate() override;
+    void Frame();
     Sequence Watch();
     Sequence Stutter();
 
