@@ -22,6 +22,7 @@ void StageChores(Studio& studio);
 void StageNeighbours(Studio& studio);
 void StageStalker(Studio& studio);
 void StageIntro(Studio& studio);
+void StageWords(Studio& studio);
 
 inline constexpr auto Chapters = std::to_array<Chapter>({
     {"boot", StageBoot},
@@ -35,4 +36,5 @@ inline constexpr auto Chapters = std::to_array<Chapter>({
     {"neighbours", StageNeighbours},
     {"stalker", StageStalker},
     {"intro", StageIntro},
+    {"words", StageWords},
 });

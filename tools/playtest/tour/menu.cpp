@@ -12,6 +12,16 @@ void Tap(Studio& studio, std::string_view name) {
     studio.Run(0.3s);
 }
 
+/// A phone held upright.
+void SnapTall(Studio& studio, std::string_view name) {
+    glm::ivec2& size = studio.Service<Display>().size;
+    const glm::ivec2 usual = std::exchange(size, {720, 1280});
+    studio.Step();
+    studio.Snap(fmt::format("{}-720x1280", name));
+    size = usual;
+    studio.Step();
+}
+
 void Back(Studio& studio) {
     studio.Service<Input>().TapKey(Key::Escape);
     studio.Run(0.3s);
@@ -56,6 +66,7 @@ void StageMenu(Studio& studio) {
     studio.Load(SceneName::Menu);
     studio.Run(6s);
     ShowEveryScreen(studio, [&](std::string_view name) { studio.SnapAllShapes(name); });
+    SnapTall(studio, "main");
 
     studio.Run(17s);
     studio.Snap("watched");
@@ -63,6 +74,8 @@ void StageMenu(Studio& studio) {
     auto& localisation = studio.Service<Localisation>();
     for (const Localisation::Language& language : std::span(localisation.Languages()).subspan(1)) {
         localisation.SetCurrentLanguage(language.code);
-        ShowEveryScreen(studio, [&](std::string_view name) { studio.Snap(fmt::format("{}-{}", language.code, name)); });
+        ShowEveryScreen(
+            studio, [&](std::string_view name) { studio.SnapAllShapes(fmt::format("{}-{}", language.code, name)); });
+        SnapTall(studio, language.code + "-main");
     }
 }

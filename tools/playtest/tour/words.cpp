@@ -1,0 +1,65 @@
+#include "content/scenes/lasting_services.h"
+#include "engine/input/input.h"
+#include "game/names.h"
+#include "game/night/configuration_panel_manager.h"
+#include "game/night/death_manager.h"
+#include "game/night/tutorial_manager.h"
+#include "game/stalker/stalker_ai.h"
+#include "playtest/bot/cast.h"
+#include "playtest/tour/chapters.h"
+#include "services/localisation.h"
+#include "services/store.h"
+
+using namespace Hollenby;
+
+namespace {
+
+/// Every hint in turn, for the fingers and then for the keys.
+void SnapHints(Studio& studio, const std::string& code) {
+    const auto& tutorial = studio.Find<TutorialManager>();
+    const std::array hints{tutorial.tutorialPanel1, tutorial.tutorialPanel2, tutorial.tutorialPanel3,
+                           tutorial.tutorialPanel4, tutorial.tutorialPanel5};
+    for (const bool isTouch : {true, false}) {
+        studio.Service<Input>().SetLastInputWasTouch(isTouch);
+        for (std::size_t shown = 0; shown < hints.size(); ++shown) {
+            for (std::size_t hint = 0; hint < hints.size(); ++hint) {
+                SetActive(hints[hint], hint == shown);
+            }
+            studio.SnapAllShapes(fmt::format("{}-hint-{}-{}", code, shown + 1, isTouch ? "touch" : "keys"));
+        }
+    }
+}
+
+void SnapDeath(Studio& studio, const std::string& code) {
+    auto& death = studio.Find<DeathManager>();
+    GameObject& stalker = studio.Find<StalkerAI>().Object();
+    const Cast& cast = studio.Service<Cast>();
+    stalker.SetPosition(cast.Eye() + cast.player->Object().Forward());
+    death.HandlePlayerDeath(&stalker);
+    studio.RunUntil([&] { return death.deathPanelRoot->IsActive(); }, 10s);
+    studio.SnapAllShapes(code + "-death");
+}
+
+} // namespace
+
+/// The night's words in every language, at every shape of screen: the card, the hints, the pause and the death.
+void StageWords(Studio& studio) {
+    Content::AddLastingServices(studio.GetRuntime());
+    auto& localisation = studio.Service<Localisation>();
+    for (const Localisation::Language& language : localisation.Languages()) {
+        localisation.SetCurrentLanguage(language.code);
+        studio.Service<Store>().SetInt(StoreKey::DidTutorial, 0);
+        studio.Service<Store>().SetInt(StoreKey::CurrentNight, 2);
+        studio.Load(SceneName::Gameplay);
+        studio.Run(1s);
+        studio.SnapAllShapes(language.code + "-title-card");
+        studio.Run(5s);
+        SnapHints(studio, language.code);
+
+        auto& pause = studio.Find<ConfigurationPanelManager>();
+        pause.OpenConfigurationPanel();
+        studio.SnapAllShapes(language.code + "-pause");
+        pause.ResumeGame();
+        SnapDeath(studio, language.code);
+    }
+}
