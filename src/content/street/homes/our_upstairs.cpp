@@ -9,8 +9,9 @@ void FurnishLanding(const Room& room) {
     room.Window(South, 0, {.curtains = Fabric::Linen});
     room.Window(North, 0, {.curtains = Fabric::Linen});
 
-    const Transform stand = room.Put(SideTable(Wood::Cherry), room.Against(East, 1.9f, 0.32f));
-    room.Put(Item(ItemKind::TeddyBear), On(stand, SideTableHeight), &StreetProps::tutorialItem);
+    room.Put(SideTable(Wood::Cherry), room.Against(East, 1.9f, 0.32f));
+    // On the floor, as if it had fallen from the table: the tutorial says that something is lying on the landing.
+    room.Put(Item(ItemKind::TeddyBear), Turned(room.Against(East, 1.2f, 0.9f), 200), &StreetProps::tutorialItem);
     room.Put(Dimmed(Sconce(), 0.5f), room.Against(East, 1.7f));
     room.Put(Runner(4), room.Centre(-0.5f, 2.6f));
     room.Put(Runner(3.6f), room.Centre(-0.65f, -2.2f));
