@@ -22,7 +22,7 @@ struct Recording {
     std::vector<float> mix;
     std::vector<Moment> timeline;
 
-    double Seconds() const { return static_cast<double>(mix.size() / 2) / Rate; }
+    double Seconds() const { return static_cast<double>(mix.size()) / 2 / Rate; }
     void Mark(std::string event, std::vector<std::pair<std::string, std::string>> details = {}) {
         timeline.push_back({Seconds(), std::move(event), std::move(details)});
     }

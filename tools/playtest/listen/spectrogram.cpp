@@ -56,93 +56,132 @@ std::string_view EndOf(std::string_view event) {
     return event == "death" ? "revive" : "";
 }
 
-} // namespace
+/// The picture, in its bands from the bottom up: ticks, loudness, spectrum, windows.
+class Spectrogram {
+public:
+    explicit Spectrogram(const Recording& heard)
+        : recording(heard), mono(Figures::Mono(heard.mix)),
+          columns(std::max(1, static_cast<int>(heard.Seconds() / ColumnSeconds))),
+          picture(columns, Height, Pixel(0, 0, 0, 255)) {}
 
-bool WriteSpectrogram(const Recording& recording, const std::filesystem::path& path) {
-    const std::vector<float> mono = Figures::Mono(recording.mix);
-    const int columns = std::max(1, static_cast<int>(recording.Seconds() / ColumnSeconds));
-    const int height = TickRows + LoudnessRows + SpectrumRows + BandRows;
-    Texture picture(columns, height, Pixel(0, 0, 0, 255));
-    const auto column = [&](double t) { return std::clamp(static_cast<int>(t / ColumnSeconds), 0, columns - 1); };
-
-    std::vector<double> hann(WindowLength);
-    for (int i = 0; i < WindowLength; ++i) {
-        hann[i] = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / WindowLength);
+    bool Write(const std::filesystem::path& path) {
+        DrawSpectrum();
+        for (int x = 0; x < columns; ++x) {
+            DrawLoudness(x);
+        }
+        DrawTicks();
+        for (const Recording::Moment& moment : recording.timeline) {
+            DrawMoment(moment);
+        }
+        return picture.WritePng(path);
     }
-    // A sine of full scale reads 0 dB.
-    const double scale = 2.0 / (WindowLength * 0.5);
-    std::vector<std::complex<double>> bins(WindowLength);
-    std::vector<double> decibels(static_cast<std::size_t>(columns) * SpectrumRows);
-    for (int x = 0; x < columns; ++x) {
+
+private:
+    static constexpr int Height = TickRows + LoudnessRows + SpectrumRows + BandRows;
+
+    int Column(double t) const { return std::clamp(static_cast<int>(t / ColumnSeconds), 0, columns - 1); }
+
+    /// The power in each row of one column, in dB of full scale: a sine of full scale reads 0.
+    void Analyse(int x, std::span<double> rows) const {
+        std::vector<std::complex<double>> bins(WindowLength);
         const auto centre = static_cast<std::ptrdiff_t>((x + 0.5) * ColumnSeconds * Recording::Rate);
         for (int i = 0; i < WindowLength; ++i) {
             const std::ptrdiff_t at = centre - WindowLength / 2 + i;
             const bool isIn = at >= 0 && at < static_cast<std::ptrdiff_t>(mono.size());
-            bins[i] = isIn ? hann[i] * mono[static_cast<std::size_t>(at)] : 0;
+            const double hann = 0.5 - 0.5 * std::cos(2 * std::numbers::pi * i / WindowLength);
+            bins[i] = isIn ? hann * mono[static_cast<std::size_t>(at)] : 0;
         }
         Figures::Fourier(bins);
+        const double scale = 2.0 / (WindowLength * 0.5);
         for (int row = 0; row < SpectrumRows; ++row) {
-            const double low = LowestHz * std::pow(HighestHz / LowestHz, static_cast<double>(row) / SpectrumRows);
-            const double high = LowestHz * std::pow(HighestHz / LowestHz, static_cast<double>(row + 1) / SpectrumRows);
-            const auto first = static_cast<int>(low * WindowLength / Recording::Rate);
-            const int last = std::max(first, static_cast<int>(high * WindowLength / Recording::Rate));
+            const auto hertz = [](int edge) {
+                return LowestHz * std::pow(HighestHz / LowestHz, static_cast<double>(edge) / SpectrumRows);
+            };
+            const auto first = static_cast<int>(hertz(row) * WindowLength / Recording::Rate);
+            const int last = std::max(first, static_cast<int>(hertz(row + 1) * WindowLength / Recording::Rate));
             double power = 0;
             for (int bin = first; bin <= last; ++bin) {
                 power += std::norm(bins[bin] * scale);
             }
-            decibels[static_cast<std::size_t>(x) * SpectrumRows + row] =
-                10 * std::log10(power / (last - first + 1) + 1e-20);
+            rows[row] = 10 * std::log10(power / (last - first + 1) + 1e-20);
         }
+    }
 
-        const auto from = static_cast<std::size_t>(x * ColumnSeconds * Recording::Rate);
-        const std::size_t length = std::min(mono.size() - std::min(from, mono.size()),
-                                            static_cast<std::size_t>(ColumnSeconds * Recording::Rate));
-        const double loudness = Figures::Loudness(std::span(mono).subspan(std::min(from, mono.size()), length));
-        const auto level =
-            static_cast<int>(std::clamp((loudness - LoudnessFloor) / -LoudnessFloor, 0.0, 1.0) * (LoudnessRows - 1));
+    void DrawSpectrum() {
+        std::vector<double> decibels(static_cast<std::size_t>(columns) * SpectrumRows);
+        const auto rowsOf = [&](int x) {
+            return std::span(decibels).subspan(static_cast<std::size_t>(x) * SpectrumRows, SpectrumRows);
+        };
+        for (int x = 0; x < columns; ++x) {
+            Analyse(x, rowsOf(x));
+        }
+        // The colours span what this mix holds, from the quiet of its bed to its loudest moments.
+        const double quietest = Figures::Percentile(decibels, 0.05);
+        const double loudest = Figures::Percentile(decibels, 0.999);
+        for (int x = 0; x < columns; ++x) {
+            for (int row = 0; row < SpectrumRows; ++row) {
+                const double level = rowsOf(x)[row];
+                picture.Set(x, TickRows + LoudnessRows + row, Heat((level - quietest) / (loudest - quietest)));
+            }
+        }
+    }
+
+    /// A bar as high as the column is loud, over lines at -60, -40 and -20 dB.
+    void DrawLoudness(int x) {
+        const auto rowOf = [](double decibels) {
+            return static_cast<int>(std::clamp((decibels - LoudnessFloor) / -LoudnessFloor, 0.0, 1.0) *
+                                    (LoudnessRows - 1));
+        };
+        const std::size_t from = std::min(mono.size(), static_cast<std::size_t>(x * ColumnSeconds * Recording::Rate));
+        const std::size_t length =
+            std::min(mono.size() - from, static_cast<std::size_t>(ColumnSeconds * Recording::Rate));
+        const int level = rowOf(Figures::Loudness(std::span(mono).subspan(from, length)));
         for (int row = 0; row <= level; ++row) {
             picture.Set(x, TickRows + row, Pixel(150, 150, 150, 255));
         }
         for (int decibels = -60; decibels < 0; decibels += 20) {
-            const auto row = static_cast<int>((decibels - LoudnessFloor) / -LoudnessFloor * (LoudnessRows - 1));
-            picture.Set(x, TickRows + row, Pixel(90, 60, 60, 255));
+            picture.Set(x, TickRows + rowOf(decibels), Pixel(90, 60, 60, 255));
         }
     }
-    // The colours span what this mix holds, from the quiet of its bed to its loudest moments.
-    const double quietest = Figures::Percentile(decibels, 0.05);
-    const double loudest = Figures::Percentile(decibels, 0.999);
-    for (int x = 0; x < columns; ++x) {
-        for (int row = 0; row < SpectrumRows; ++row) {
-            const double level = decibels[static_cast<std::size_t>(x) * SpectrumRows + row];
-            picture.Set(x, TickRows + LoudnessRows + row, Heat((level - quietest) / (loudest - quietest)));
-        }
-    }
-    for (int x = 0; x < columns; ++x) {
-        const bool isMinute = x % 600 == 0;
-        if (x % 100 == 0) {
-            for (int row = 0; row < (isMinute ? TickRows : TickRows / 2); ++row) {
+
+    void DrawTicks() {
+        constexpr int TenSeconds = 100;
+        constexpr int Minute = 600;
+        for (int x = 0; x < columns; x += TenSeconds) {
+            for (int row = 0; row < (x % Minute == 0 ? TickRows : TickRows / 2); ++row) {
                 picture.Set(x, row, Pixel(255, 255, 255, 255));
             }
         }
     }
 
-    for (const Recording::Moment& moment : recording.timeline) {
+    /// A window along the top, or a line down through the spectrum.
+    void DrawMoment(const Recording::Moment& moment) {
         const Pixel colour = ColourOf(moment.event, moment.Detail("where"));
         if (const std::string_view end = EndOf(moment.event); !end.empty()) {
             const auto closing = std::ranges::find_if(recording.timeline, [&](const Recording::Moment& later) {
-                return later.t >= moment.t && later.event == end;
+                return later.t >= moment.t && (later.event == end || later.event == "scene");
             });
             const double until = closing == recording.timeline.end() ? recording.Seconds() : closing->t;
-            for (int x = column(moment.t); x <= column(until); ++x) {
+            for (int x = Column(moment.t); x <= Column(until); ++x) {
                 for (int row = 0; row < BandRows; ++row) {
-                    picture.Set(x, height - 1 - row, colour);
+                    picture.Set(x, Height - 1 - row, colour);
                 }
             }
         } else if (moment.event == "scene" || moment.event == "jumpscare") {
-            for (int row = TickRows; row < height - BandRows; ++row) {
-                picture.Set(column(moment.t), row, colour);
+            for (int row = TickRows; row < Height - BandRows; ++row) {
+                picture.Set(Column(moment.t), row, colour);
             }
         }
     }
-    return picture.WritePng(path);
+
+    const Recording& recording;
+    std::vector<float> mono;
+    int columns;
+    Texture picture;
+};
+
+} // namespace
+
+bool WriteSpectrogram(const Recording& recording, const std::filesystem::path& path) {
+    return Spectrogram(recording).Write(path);
 }
