@@ -11,7 +11,7 @@ void FurnishLanding(const Room& room) {
 
     room.Put(SideTable(Wood::Cherry), room.Against(East, 1.9f, 0.32f));
     // On the floor, as if it had fallen from the table: the tutorial says that something is lying on the landing.
-    room.Put(Item(ItemKind::TeddyBear), Turned(room.Against(East, 1.2f, 0.9f), 200), &StreetProps::tutorialItem);
+    room.Put(Item(ItemKind::TeddyBear), Turned(room.Against(East, 1.2f, 0.3f), 200), &StreetProps::tutorialItem);
     room.Put(Dimmed(Sconce(), 0.5f), room.Against(East, 1.7f));
     room.Put(Runner(4), room.Centre(-0.5f, 2.6f));
     room.Put(Runner(3.6f), room.Centre(-0.65f, -2.2f));
