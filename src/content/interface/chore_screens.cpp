@@ -7,7 +7,7 @@ namespace Content {
 
 namespace {
 
-constexpr float BoardWidth = 300;
+constexpr float BoardWidth = 340;
 constexpr float LetteringSize = 24;
 
 void MakeRow(GameObject& object) {
@@ -21,8 +21,9 @@ void MakeRow(GameObject& object) {
     row.taskBody = row.taskButton->Object();
     row.selectedBall =
         AddIcon(*row.taskBody, Icon::Diamond, At(Anchor::Left, {ballSize / 2, 0}, Vec2(ballSize)), Ink::Amber).Object();
-    row.taskText = AddLabel(*row.taskBody, {}, {.anchoredPosition = {indent / 2, 0}, .sizeDelta = {-indent, 0}},
-                            LetteringSize, Align::Left);
+    row.taskText =
+        KeepLines(AddLabel(*row.taskBody, {}, {.anchoredPosition = {indent / 2, 0}, .sizeDelta = {-indent, 0}},
+                           LetteringSize, Align::Left));
 }
 
 class ShownWhileFilled final : public Component {

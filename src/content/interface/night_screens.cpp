@@ -39,7 +39,7 @@ GameObject& AddHint(GameObject& canvas, const std::string& lesson) {
     const auto addWording = [&](const std::string& controls, Group::ShownFor shownFor) {
         Group& wording = AddGroup(hint, controls);
         wording.shownFor = shownFor;
-        AddTerm(wording.Object(), lesson + controls, Stretched({Gap, 6}));
+        KeepLines(AddTerm(wording.Object(), lesson + controls, Stretched({Gap, 6})));
     };
     addWording("Touch", Group::ShownFor::Touch);
     addWording("Keys", Group::ShownFor::KeysAndMouse);
@@ -133,7 +133,7 @@ void AddNotificationPopup(GameObject& canvas, NotificationSystem& notifications)
     AddOutline(popup, Ink::Dim);
     notifications.popupRect = popup.Get<RectTransform>();
     notifications.popupIcon = AddIcon(popup, Icon::Warning, At(Anchor::Left, {-iconSize - Gap, 0}, Vec2(iconSize)));
-    notifications.popupText = AddLabel(popup, "", Stretched({Gap, 6}));
+    notifications.popupText = KeepLines(AddLabel(popup, "", Stretched({Gap, 6})));
 }
 
 void AddTutorialHints(GameObject& canvas, TutorialManager& tutorial) {

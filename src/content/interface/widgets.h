@@ -95,6 +95,11 @@ Text& AddLabel(GameObject& parent, std::string_view words, const Anchoring& plac
 /// The same for a term, which follows the language.
 Text& AddTerm(GameObject& parent, std::string_view term, const Anchoring& place = {}, float size = Lettering::Body,
               Align align = Align::Centre);
+/// Breaks only where the words say, and shrinks to fit instead of wrapping: a short phrase is never torn in two.
+inline Text& KeepLines(Text& label) {
+    label.style.wraps = false;
+    return label;
+}
 
 /// No look and no sound but a glow while it is pointed at or held: put anything inside.
 Button& AddBareButton(GameObject& parent, std::string name, const Anchoring& place);

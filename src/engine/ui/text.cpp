@@ -31,6 +31,10 @@ bool Text::Overflows() {
     return !text.empty() && LayoutIn(Service<Interface>().PlaceOf(Object())).overflows;
 }
 
+int Text::LineCount() {
+    return text.empty() ? 0 : LayoutIn(Service<Interface>().PlaceOf(Object())).lineCount;
+}
+
 void Text::Paint(QuadWriter& quads) {
     if (text.empty()) {
         return;

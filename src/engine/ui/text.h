@@ -23,6 +23,8 @@ public:
 
     /// Even at its smallest size it is wider or higher than its rectangle.
     bool Overflows();
+    /// How many lines it is set in, its own breaks and those of wrapping together.
+    int LineCount();
 
 private:
     void Paint(QuadWriter& quads) override;

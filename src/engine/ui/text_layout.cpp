@@ -113,6 +113,7 @@ TextLayout::TextLayout(Fonts& fonts, std::string_view text, const TextStyle& wan
         fontSize = std::max(fontSize - ShrinkStep, style.minFontSize);
     }
 
+    lineCount = static_cast<int>(lines.size());
     float baseline = box.y - (box.y - extent.y) * ShareAbove(style.verticalAlign) - Fonts::Ascent * fontSize;
     for (const Line& line : lines) {
         float x = (box.x - line.width * fontSize) * ShareToTheLeft(style.align, line.isRightToLeft);

@@ -21,5 +21,7 @@ struct TextLayout {
     /// What shrinking to fit has left of the style's.
     float fontSize = 0;
     bool overflows = false;
+    /// The lines that it was broken into.
+    int lineCount = 0;
     std::vector<Glyph> glyphs;
 };

@@ -50,6 +50,12 @@ protected:
         }
     }
 
+    /// Set in the lines that its words give, and no more.
+    static void ExpectUnbroken(Text& label) {
+        const auto breaks = std::ranges::count(label.GetText(), '\n');
+        EXPECT_EQ(label.LineCount(), 1 + breaks) << label.GetText();
+    }
+
     void InEachLanguage(const std::function<void()>& check) {
         for (const Localisation::Language& language : localisation.Languages()) {
             SCOPED_TRACE(language.code);
@@ -109,8 +115,20 @@ TEST_F(EveryLanguage, FitsTheNight) {
         Step();
         ASSERT_EQ(board.SelectedTaskCount(), 9);
         ExpectAllLabelsToFit();
-        ExpectTermToFit(*notices.popupText, notices.neighborHintMessage);
-        ExpectTermToFit(*notices.popupText, "TrapdoorLocked");
+        for (const TaskObject* row : scene.FindAll<TaskObject>()) {
+            ExpectUnbroken(*row->taskText);
+        }
+        for (Text* label : scene.FindAll<Text>(Search::IncludeInactive)) {
+            const auto* localised = label->Object().Get<LocalisedText>();
+            if (localised && localised->Term().starts_with("Hint")) {
+                ExpectUnbroken(*label);
+            }
+        }
+        for (const std::string_view notice :
+             {std::string_view(notices.neighborHintMessage), std::string_view("TrapdoorLocked")}) {
+            ExpectTermToFit(*notices.popupText, notice);
+            ExpectUnbroken(*notices.popupText);
+        }
         for (const auto& [title, lines] : runtime.Get<Dialogue>().All()) {
             for (const DialogueLine& line : lines) {
                 ExpectToFit(*conversation.speakerText, line.speaker.at(localisation.CurrentLanguage().code));

@@ -229,7 +229,7 @@ TEST_F(NightScreens, TheChoresStartSixSecondsAfterTheCardOrSixAfterTheNeighbourH
     AwaitNight(2);
     EXPECT_FALSE(marker.IsActive());
     Run(7s);
-    EXPECT_EQ(Popup(), "Seems like there are neighbors home...");
+    EXPECT_EQ(Popup(), "Some of the neighbours are at home...");
     EXPECT_TRUE(marker.IsActive());
     EXPECT_EQ(Draws(), 1);
     Run(5.1s);
