@@ -472,7 +472,7 @@ void OrderIncidents(Recording& recording, AmbienceProfile& profile, const std::v
 
 void OrderAmbience(Recording& recording, Sounds& sounds) {
     const auto outside = std::make_shared<AmbienceProfile>(AmbienceProfile{.shortestLull = 3, .longestLull = 13});
-    const auto inside = std::make_shared<AmbienceProfile>(AmbienceProfile{.shortestLull = 2.5f, .longestLull = 10});
+    const auto inside = std::make_shared<AmbienceProfile>(AmbienceProfile{.shortestLull = 4.5f, .longestLull = 15});
     sounds.ambience = {inside, outside};
 
     outside->layers.resize(3);

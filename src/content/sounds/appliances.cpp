@@ -18,7 +18,7 @@ Signal TvStatic(Random& dice) {
     constexpr float longer = seconds + 0.4f;
     // The signal it has lost comes and goes.
     const Contour reception =
-        Contour::Wandering(dice, longer, 9, 0.8f, 1) * Contour::Wandering(dice, longer, 0.15f, 0.4f, 1);
+        Contour::Wandering(dice, longer, 9, 0.8f, 1) * Contour::Wandering(dice, longer, 0.15f, 0.25f, 1);
     Signal snow = Noise(dice, longer).Shape(reception).Tremolo(MainsHertz, 0.3f);
     snow.Level(0).Layer(Crackle(dice, longer, 25), -7);
     // Now and then a voice nearly comes through.
@@ -153,24 +153,32 @@ Signal Ticking(Random& dice) {
     return sound.Reverb(Spaces::Room).Wrap(seconds);
 }
 
+/// Its motor runs for a while and stops, shuddering, and the coolant still trickles; then it starts again.
 Signal Fridge(Random& dice) {
     constexpr float seconds = 52;
-    Signal sound = Hum(dice, seconds, MainsHertz, 14).Tremolo(0.5f, 0.2f).Level(0);
-    sound.Layer(Noise(dice, seconds + 0.3f).BandPass(420, 2).CrossFade(seconds), -7);
-    return sound.Layer(Bubbles(dice, seconds, 4, 500, 1200).Wrap(seconds), -12);
+    constexpr float stops = 33;
+    constexpr float starts = 49;
+    Signal motor = Hum(dice, seconds, MainsHertz, 14).Tremolo(0.5f, 0.2f).Level(0);
+    motor.Layer(Noise(dice, seconds + 0.3f).BandPass(420, 2).CrossFade(seconds), -7);
+    motor.Shape({{stops, 1}, {stops + 1.5f, 0.04f}, {starts, 0.04f}, {starts + 0.8f, 1}});
+    motor.Layer(Rattle(dice, Stuffs::SheetSteel, 0.5f, 18), -10, stops + 0.2f);
+    motor.Layer(Rattle(dice, Stuffs::SheetSteel, 0.4f, 14), -12, starts);
+    return motor.Layer(Bubbles(dice, seconds, 4, 500, 1200).Wrap(seconds), -12);
 }
 
 Signal LampBuzz(Random& dice) {
     constexpr float seconds = 46;
-    Signal sound = Hum(dice, seconds, 2 * MainsHertz, 40).Level(0);
-    return sound.Layer(Sparks(dice, seconds + 0.2f).CrossFade(seconds), -11);
+    Signal sound = Hum(dice, seconds, 2 * MainsHertz, 40).Shape(Contour::Wandering(dice, seconds, 0.1f, 0.5f, 1));
+    // The filament is going, and sputters worse and then better again.
+    const Contour failing = Contour::Wandering(dice, seconds + 0.2f, 0.15f, 0.1f, 1);
+    return sound.Level(0).Layer(Sparks(dice, seconds + 0.2f).Shape(failing * failing).CrossFade(seconds), -11);
 }
 
 } // namespace
 
 void OrderAppliances(Recording& recording, Sounds& sounds) {
     recording.Loop(sounds.tv.workingLoop, "Television", -27, TvTalk);
-    recording.Loop(sounds.tv.staticLoop, "Static", -28, TvStatic);
+    recording.Loop(sounds.tv.staticLoop, "Static", -29, TvStatic);
     recording.OneShot(sounds.tv.fix, "Television fixed", -21, TvFixed);
 
     recording.OneShot(sounds.microwave.cooking, "Cooking", -26, Cooking);

@@ -5,6 +5,8 @@
 namespace {
 
 constexpr float IncidentDistance = 6;
+/// How many incidents may ring at once.
+constexpr int IncidentVoices = 3;
 
 } // namespace
 
@@ -25,12 +27,16 @@ void AmbiencePlayer::OnUpdate() {
 }
 
 void AmbiencePlayer::AddDeck() {
-    Deck deck{.profile = activeProfile, .incidents = Object().AddChild("Incidents").Add<AudioSource>()};
+    Deck deck{.profile = activeProfile};
     for (std::size_t i = 0; i < activeProfile->layers.size(); ++i) {
         deck.layers.emplace_back(Object().AddChild("Layer").Add<AudioSource>());
     }
-    deck.incidents->spatialBlend = 1;
-    deck.incidents->minDistance = IncidentDistance;
+    for (int i = 0; i < IncidentVoices; ++i) {
+        auto& voice = Object().AddChild("Incident").Add<AudioSource>();
+        voice.spatialBlend = 1;
+        voice.minDistance = IncidentDistance;
+        deck.incidents.emplace_back(voice);
+    }
     BeginLull(deck);
     decks.push_back(std::move(deck));
 }
@@ -40,7 +46,9 @@ void AmbiencePlayer::Fade(Deck& deck, float delta) const {
     deck.level = Clamp01(deck.level + (deck.profile == activeProfile ? step : -step));
     // Along a quarter sine, two unrelated sounds together stay as loud as one.
     const float volume = std::sin(deck.level * Pi / 2);
-    deck.incidents->volume = volume;
+    for (const Ref<AudioSource>& voice : deck.incidents) {
+        voice->volume = volume;
+    }
     for (std::size_t i = 0; i < deck.layers.size(); ++i) {
         AudioSource& layer = *deck.layers[i];
         layer.volume = volume;
@@ -65,6 +73,8 @@ void AmbiencePlayer::PlayIncident(Deck& deck) const {
     }
 
     const Vec3 direction = Euler(-incident.elevation, DecorDice().Range(0.0f, 360.0f), 0) * Axis::Forward;
-    deck.incidents->Object().SetPosition(Service<AudioMixer>().Listener().position + direction * IncidentDistance);
-    deck.incidents->PlayOneShot(DecorDice().Pick(incident.takes));
+    AudioSource& voice = *deck.incidents[deck.nextVoice];
+    deck.nextVoice = (deck.nextVoice + 1) % deck.incidents.size();
+    voice.Object().SetPosition(Service<AudioMixer>().Listener().position + direction * IncidentDistance);
+    voice.PlayOneShot(DecorDice().Pick(incident.takes));
 }

@@ -37,7 +37,9 @@ private:
     struct Deck {
         AmbiencePtr profile;
         std::vector<Ref<AudioSource>> layers;
-        Ref<AudioSource> incidents;
+        /// Taken in turn, so that an incident that still rings stays where it was when the next one comes.
+        std::vector<Ref<AudioSource>> incidents;
+        std::size_t nextVoice = 0;
         /// From 0, silent, to 1.
         float level = 0;
         float lullLeft = 0;

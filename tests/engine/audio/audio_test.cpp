@@ -320,6 +320,30 @@ TEST_F(Sources, AnAmbiencesLayersSoundTogetherAndEachIncidentComesFromItsOwnHeig
     }
 }
 
+TEST_F(Sources, AnIncidentThatStillRingsStaysWhereItWasWhenTheNextComes) {
+    const AmbienceProfile house{
+        .incidents = {{.takes = {SilentClip("Creak", 2.5f)}}, {.takes = {SilentClip("Tap", 2.5f)}}},
+        .shortestLull = 1,
+        .longestLull = 1.2f};
+    Spawn<AmbiencePlayer>().SetActiveProfile(std::make_shared<AmbienceProfile>(house));
+
+    std::map<std::uint64_t, Vec3> startedAt;
+    int overlaps = 0;
+    for (int frame = 0; frame < 60 * 20; ++frame) {
+        Step();
+        int ringing = 0;
+        for (const Voice& voice : runtime.Get<AudioMixer>().Voices()) {
+            if (voice.isOneShot && !voice.IsOver()) {
+                const Vec3 here = voice.source->Object().Position();
+                EXPECT_THAT(here, IsNear(startedAt.try_emplace(voice.id, here).first->second));
+                ++ringing;
+            }
+        }
+        overlaps += ringing > 1 ? 1 : 0;
+    }
+    EXPECT_GT(overlaps, 0);
+}
+
 TEST(Synthesis, FiltersPassTheirOwnBandOnly) {
     const auto share = [](float hertz, const auto& filter) {
         Signal tone = Sine(0.3f, hertz).Swell();
