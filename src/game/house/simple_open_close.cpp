@@ -1,6 +1,7 @@
 #include "game/house/simple_open_close.h"
 
 #include "engine/animation/animator.h"
+#include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/physics.h"
 #include "game/house/door_manager.h"
 #include "game/names.h"
@@ -10,6 +11,8 @@ namespace {
 
 constexpr float FromItsStart = 0;
 constexpr float AtItsEnd = 1;
+/// As for a tweened door.
+constexpr float CarvingDelay = 1.5f;
 
 } // namespace
 
@@ -39,6 +42,10 @@ void SimpleOpenClose::OnStart() {
 void SimpleOpenClose::EnsureInitializedForManager() {
     if (!myAnimator) {
         myAnimator = Object().GetInParents<Animator>();
+    }
+    if (!navObs) {
+        navObs = Object().Get<NavObstacle>();
+        SetCarving(objectOpen);
     }
     if (!additional) {
         additional = ComponentOf<SimpleOpenClose>(animateAdditional);
@@ -98,6 +105,23 @@ void SimpleOpenClose::MoveBothLeaves(bool open, float normalizedTime) {
 void SimpleOpenClose::Move(bool open, float normalizedTime) {
     objectOpen = open;
     Play(myAnimator, open ? "Open" : "Close", normalizedTime);
+    carving.Stop();
+    if (normalizedTime == AtItsEnd) {
+        SetCarving(open);
+    } else {
+        carving = StartSequence(CarveLater(open));
+    }
+}
+
+Sequence SimpleOpenClose::CarveLater(bool carve) {
+    co_await Seconds(CarvingDelay);
+    SetCarving(carve);
+}
+
+void SimpleOpenClose::SetCarving(bool carve) const {
+    if (navObs && !isLocked) {
+        navObs->carving = carve;
+    }
 }
 
 Sequence SimpleOpenClose::TemporarilyDisableColliders() {

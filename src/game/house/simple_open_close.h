@@ -4,11 +4,13 @@
 
 class Animator;
 class Collider;
+class NavObstacle;
 
 namespace Lanecrest {
 
 /// A door, cupboard door or drawer whose animator has the states "Open" and "Close". The interaction ray knows it by
-/// this component, whatever its layer.
+/// this component, whatever its layer. A navigation obstacle on its object carves from a moment after the leaf began
+/// to open, as that of a tweened door does, unless the leaf is locked.
 class SimpleOpenClose final : public Component {
 public:
     bool objectOpen = false;
@@ -46,12 +48,16 @@ private:
     void PlayOpenSound() const { PlayOneShot(audioSource, openSound); }
     void PlayCloseSound() const { PlayOneShot(audioSource, closeSound); }
     Sequence TemporarilyDisableColliders();
+    Sequence CarveLater(bool carving);
+    void SetCarving(bool carving) const;
     void SetCollidersEnabled(bool enabled);
     bool IsAnyoneInTheWay() const;
 
     Ref<Animator> myAnimator;
     Ref<SimpleOpenClose> additional;
+    Ref<NavObstacle> navObs;
     SequenceHandle colliderDisableRoutine;
+    SequenceHandle carving;
 };
 
 } // namespace Lanecrest

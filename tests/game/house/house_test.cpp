@@ -125,6 +125,31 @@ TEST_F(House, ALockedDoorOpensOnlyToItsKeyAndCarvesWhileItStandsOpen) {
     EXPECT_TRUE(IsSolid(*door) && door->Object().Get<NavObstacle>()->carving);
 }
 
+TEST_F(House, AnAnimatedLeafCarvesOnlyWhileItStandsOpenAsATweenedOneDoes) {
+    Ref<SimpleOpenClose> door;
+    Build([&] {
+        door = HangAnimated();
+        door->Object().Add<NavObstacle>().carving = true;
+    });
+    Step();
+    const NavObstacle& obstacle = *door->Object().Get<NavObstacle>();
+    EXPECT_FALSE(obstacle.carving);
+
+    Click(*door);
+    Run(1.4s);
+    EXPECT_FALSE(obstacle.carving);
+    Run(0.2s);
+    EXPECT_TRUE(obstacle.carving);
+
+    Click(*door);
+    Run(1.6s);
+    EXPECT_FALSE(obstacle.carving);
+    Click(*door);
+    Run(1.6s);
+    door->ForceCloseInstantSilent();
+    EXPECT_FALSE(obstacle.carving);
+}
+
 TEST_F(House, ADoorUsedInMidMoveTurnsBackWithItsTwin) {
     auto& door = Hang<DoorSystemCallback>();
     auto& twin = Hang<DoorSystemCallback>();

@@ -31,9 +31,21 @@ const DoorSounds& SoundsOf(const Leaf& leaf, const Sounds::Doors& sounds) {
     return sounds.room;
 }
 
+/// The stalker goes round the leaf while it stands open, and finds no way through it while it is locked.
+void AddObstacle(const Leaf& leaf) {
+    const Bounds box = leaf.collider->WorldBounds();
+    auto& obstacle = leaf.object->Add<NavObstacle>();
+    obstacle.centre = leaf.object->Pose().InversePoint(box.Centre());
+    obstacle.size = glm::abs(leaf.object->Pose().InverseVector(box.Size()));
+}
+
 void AddAnimatedDoors(const Stage& stage) {
     const StreetProps& props = stage.props;
     const auto animate = [&](const Leaf& leaf) -> Lanecrest::SimpleOpenClose& {
+        // Whatever he can meet on his way: not a cupboard's door or a drawer.
+        if (leaf.opening.kind == LeafKind::Door) {
+            AddObstacle(leaf);
+        }
         return AnimateLeaf(leaf, SoundsOf(leaf, stage.sounds.doors));
     };
 
@@ -42,14 +54,6 @@ void AddAnimatedDoors(const Stage& stage) {
     std::ranges::for_each(props.leaves, animate);
     animate(props.doubleDoors.front()).animateAdditional = props.doubleDoors.back().object;
     animate(props.doubleDoors.back()).animateAdditional = props.doubleDoors.front().object;
-}
-
-/// The stalker goes round the leaf while it stands open, and finds no way through it while it is locked.
-void AddObstacle(const Leaf& leaf) {
-    const Bounds box = leaf.collider->WorldBounds();
-    auto& obstacle = leaf.object->Add<NavObstacle>();
-    obstacle.centre = leaf.object->Pose().InversePoint(box.Centre());
-    obstacle.size = glm::abs(leaf.object->Pose().InverseVector(box.Size()));
 }
 
 void AddTweenedDoors(const Stage& stage) {
