@@ -194,6 +194,8 @@ void AddKeypad(GameObject& canvas, PasswordBoxInteractable& box) {
     box.keypadUI = screen;
 
     GameObject& panel = AddPanel(screen, "Keys", At(Anchor::Centre, {}, {474, 560}));
+    // The digits run as on any telephone, in every language.
+    panel.Add<KeepsDirection>();
     box.codeDisplay = AddLabel(panel, "", At(Anchor::Top, {0, -Gap}, {420, Lettering::Title}), Lettering::Title);
     box.codeDisplay->color = Ink::Green;
 

@@ -2,10 +2,12 @@
 #include "content/scenes/lasting_services.h"
 #include "content/scenes/scenes.h"
 #include "engine/graphics/display.h"
+#include "engine/ui/button.h"
 #include "engine/ui/fonts.h"
 #include "engine/ui/lists.h"
 #include "engine/ui/text.h"
 #include "game/chores/task_manager.h"
+#include "game/house/password_box.h"
 #include "game/menus/choose_night_manager.h"
 #include "game/menus/difficulty_manager.h"
 #include "game/neighbours/dialogue_box.h"
@@ -124,6 +126,15 @@ TEST_F(EveryLanguage, FitsTheNight) {
                 ExpectUnbroken(*label);
             }
         }
+        GameObject& keypad = *scene.Find<PasswordBoxInteractable>()->keypadUI;
+        keypad.SetActive(true);
+        const auto keyAt = [&](std::string_view digit) {
+            const auto keys = scene.FindAll<Button>();
+            return ScreenRectOf(
+                (*std::ranges::find(keys, digit, [](const Button* key) { return key->Object().name; }))->Object());
+        };
+        EXPECT_LT(keyAt("1").max.x, keyAt("3").min.x) << "the keypad runs as a telephone's in every language";
+        keypad.SetActive(false);
         for (const std::string_view notice :
              {std::string_view(notices.neighborHintMessage), std::string_view("TrapdoorLocked")}) {
             ExpectTermToFit(*notices.popupText, notice);
