@@ -18,6 +18,8 @@ constexpr int Ears = 2;
 constexpr float SourceRadius = 0.7f;
 /// Stopping dead would click: a stopped voice is turned down, and kept until the device has followed.
 constexpr double StopSeconds = 0.1;
+/// A paused voice is turned down first, and is paused once the device has had this long to follow.
+constexpr double PauseSeconds = 0.03;
 /// A new scene takes the whole mix over by fading, never by a cut: what the old one was playing goes out over this,
 /// and what the new one begins comes in over it.
 constexpr double SceneFadeSeconds = 0.6;
@@ -67,10 +69,16 @@ public:
     void Follow(const Voice& voice, double now, float welcome, double fadeSeconds) {
         switch (voice.state) {
         case Voice::State::Playing:
+            pausedSince.reset();
             Sound(voice, welcome);
             break;
         case Voice::State::Paused:
-            alSourcePause(source);
+            // Pausing at once would click: the device turns a change of gain into a short ramp, so that goes first.
+            alSourcef(source, AL_GAIN, 0);
+            pausedSince = pausedSince.value_or(now);
+            if (now - *pausedSince >= PauseSeconds) {
+                alSourcePause(source);
+            }
             break;
         case Voice::State::Finished:
             // The device runs a little behind the game, and may not have come to the end yet.
@@ -120,6 +128,7 @@ private:
     ALuint buffer = 0;
     ALuint source = 0;
     float gain = 0;
+    std::optional<double> pausedSince;
     std::optional<Fade> fade;
     std::optional<double> dueToGo;
 };

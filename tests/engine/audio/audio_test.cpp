@@ -189,6 +189,23 @@ TEST_F(Hearing, PitchPauseAndStopReachTheDevice) {
     EXPECT_LT(Listen().left.Peak(), 1e-4f);
 }
 
+TEST_F(Hearing, APausedOrStoppedVoiceIsTurnedDownNotCutOff) {
+    for (const auto turnOff : {&AudioSource::Pause, &AudioSource::Stop}) {
+        AudioSource& source = Place({});
+        const float before = Listen().left.Peak();
+        (source.*turnOff)();
+        Step();
+        const std::vector<float> next = output.Render(0.001);
+        float first = 0;
+        for (std::size_t i = 0; i < next.size(); i += 2) {
+            first = std::max(first, std::abs(next[i]));
+        }
+        EXPECT_GT(first, before / 2);
+        EXPECT_LT(Listen().left.Peak(), 1e-4f);
+        source.Object().Destroy();
+    }
+}
+
 TEST_F(Hearing, AClickShorterThanAFrameIsStillHeard) {
     Spawn<AudioSource>().PlayOneShot(Tone(1000, 0.005f));
     Step(3);
