@@ -41,3 +41,11 @@ void DrawQueue::Sort() {
     std::ranges::sort(solid, std::less(), &Item::distance);
     std::ranges::sort(blended, std::greater(), &Item::distance);
 }
+
+void DrawQueue::KeepShare(std::size_t part, std::size_t parts) {
+    for (std::vector<Item>* items : {&solid, &blended}) {
+        const std::size_t count = items->size();
+        items->erase(items->begin() + static_cast<std::ptrdiff_t>(count * (part + 1) / parts), items->end());
+        items->erase(items->begin(), items->begin() + static_cast<std::ptrdiff_t>(count * part / parts));
+    }
+}

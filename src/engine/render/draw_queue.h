@@ -38,6 +38,8 @@ public:
     /// `distance` is to the nearest of the batch's triangles, roughly.
     void Add(const Placement& placement, const Batch& batch, Lighting lighting, float distance);
     void Sort();
+    /// Leaves only the `part`th of `parts` equal shares of what is solid and of what is blended.
+    void KeepShare(std::size_t part, std::size_t parts);
 
     /// Nearest first, so that what is hidden is never shaded.
     std::span<const Item> Solid() const { return solid; }

@@ -11,27 +11,43 @@ Renderer::Renderer(Runtime& shown)
     runtime.GetLoader().loaded.Add(lifetime, [this](const std::string&) { isSceneNew = true; });
 }
 
+namespace {
+
+constexpr std::size_t TexturesAPicture = 12;
+constexpr std::size_t WarmUpShares = 4;
+
+} // namespace
+
 void Renderer::DrawToWindow() {
-    const bool hasWorld = DrawWorld();
+    const bool hasWorld = DrawWorld(false);
     RenderTarget::DrawIntoWindow(display.size);
     Compose(hasWorld);
 }
 
 Texture Renderer::Photograph() {
-    const bool hasWorld = DrawWorld();
+    const bool hasWorld = DrawWorld(true);
     const RenderTarget film(display.size, RenderTarget::Holds::Color);
     film.DrawInto();
     Compose(hasWorld);
     return film.Read();
 }
 
-bool Renderer::DrawWorld() {
+bool Renderer::DrawWorld(bool isHurried) {
     const Camera* camera = Camera::Shown(runtime.GetScene());
     if (!camera) {
         return false;
     }
     if (std::exchange(isSceneNew, false)) {
         ExpectTextures();
+        isUploading = true;
+        sharesToDraw = WarmUpShares;
+        // The picture in which a scene is made is long enough already.
+        if (!isHurried) {
+            return false;
+        }
+    }
+    if (!Ready(isHurried)) {
+        return false;
     }
     const View view(*camera, Qualities.at(display.QualityLevel()));
     queue.Begin(view);
@@ -39,16 +55,36 @@ bool Renderer::DrawWorld() {
     models.Queue(runtime, view, queue);
     particles.Queue(runtime, view, queue);
     queue.Sort();
+    sharesToDraw = isHurried ? 0 : sharesToDraw;
+    const bool isWarmingUp = sharesToDraw > 0;
+    if (isWarmingUp) {
+        queue.KeepShare(WarmUpShares - sharesToDraw, WarmUpShares);
+        --sharesToDraw;
+    }
 
     if (!pipeline || !pipeline->IsFor(view.quality)) {
         pipeline = std::make_unique<WorldPipeline>(shaderFolder, view.quality, packer);
     }
     layers.Bind();
     pipeline->Draw(queue, view, display.size, TapeDamage());
-    return true;
+    return !isWarmingUp;
+}
+
+bool Renderer::Ready(bool isHurried) {
+    if (isUploading) {
+        const std::size_t textures = isHurried ? std::numeric_limits<std::size_t>::max() : TexturesAPicture;
+        // Textures first, because the scenery's vertices name their layers.
+        isUploading = !layers.Prepare(textures) || !scenery.Prepare(runtime, isHurried);
+    }
+    return !isUploading || isHurried;
 }
 
 void Renderer::ExpectTextures() {
+    for (const Scenery* shown : Running<Scenery>(runtime)) {
+        for (const TexturePtr& texture : shown->baked->textures) {
+            layers.Expect(texture);
+        }
+    }
     for (const MeshRenderer* renderer : runtime.GetScene().FindAll<MeshRenderer>(Search::IncludeInactive)) {
         for (std::size_t i = 0; i < renderer->MaterialCount(); ++i) {
             if (const MaterialPtr material = renderer->GetMaterial(i)) {

@@ -21,8 +21,10 @@ public:
     std::size_t TriangleCount() const { return queue.TriangleCount(); }
 
 private:
-    /// False when no camera runs.
-    bool DrawWorld();
+    /// False when no camera runs, or while a new scene is still being readied. `isHurried` readies it at once.
+    bool DrawWorld(bool isHurried);
+    /// Sends a little more of a new scene to the device; true once all has gone.
+    bool Ready(bool isHurried);
     /// Every texture that the scene could show, even on things that are hidden for now.
     void ExpectTextures();
     float TapeDamage() const;
@@ -43,5 +45,9 @@ private:
         shaderFolder
     };
     bool isSceneNew = true;
+    /// Until a new scene is ready it is uploaded a little a picture, and then drawn a share a picture, unseen, so that
+    /// the shaders it needs are made over several pictures too.
+    std::size_t sharesToDraw = 0;
+    bool isUploading = false;
     Lifetime lifetime;
 };

@@ -33,30 +33,53 @@ void SceneryCache::Queue(Runtime& runtime, const View& view, DrawQueue& queue) {
     }
 }
 
-GpuMesh& SceneryCache::MeshOf(const SceneryPtr& scenery) {
-    const auto [entry, isNew] = uploaded.try_emplace(scenery);
-    GpuMesh& mesh = entry->second;
-    if (!isNew) {
-        return mesh;
+bool SceneryCache::Prepare(Runtime& runtime, bool isHurried) {
+    constexpr std::size_t runsAPicture = 4;
+    const std::size_t most = isHurried ? std::numeric_limits<std::size_t>::max() : runsAPicture * VerticesPerUpload;
+    for (const Scenery* scenery : Running<Scenery>(runtime)) {
+        if (!Send(*scenery->baked, uploaded[scenery->baked], most)) {
+            return false;
+        }
     }
+    return true;
+}
 
-    if (scenery->vertices.empty() && !scenery->triangles.empty()) {
-        Log::Warning("Scenery that another renderer has shown cannot be shown again");
+GpuMesh& SceneryCache::MeshOf(const SceneryPtr& scenery) {
+    Upload& upload = uploaded[scenery];
+    Send(*scenery, upload, std::numeric_limits<std::size_t>::max());
+    return upload.mesh;
+}
+
+bool SceneryCache::Send(const BakedScenery& scenery, Upload& upload, std::size_t most) {
+    if (upload.isWhole) {
+        return true;
     }
-    std::vector<std::uint8_t> layerOf(scenery->textures.size());
-    std::ranges::transform(scenery->textures, layerOf.begin(), std::bind_front(&TextureLayers::LayerOf, &layers));
-    const std::span all(scenery->vertices);
-    mesh.ReserveVertices(all.size());
-    for (std::size_t first = 0; first < all.size(); first += VerticesPerUpload) {
-        const auto some = all.subspan(first, std::min(VerticesPerUpload, all.size() - first));
+    const std::span all(scenery.vertices);
+    if (upload.written == 0) {
+        if (all.empty() && !scenery.triangles.empty()) {
+            Log::Warning("Scenery that another renderer has shown cannot be shown again");
+            upload.isWhole = true;
+            return true;
+        }
+        upload.mesh.ReserveVertices(all.size());
+    }
+    std::vector<std::uint8_t> layerOf(scenery.textures.size());
+    std::ranges::transform(scenery.textures, layerOf.begin(), std::bind_front(&TextureLayers::LayerOf, &layers));
+    const std::size_t end = std::min(all.size(), upload.written + std::min(most, all.size()));
+    for (; upload.written < end; upload.written += VerticesPerUpload) {
+        const auto some = all.subspan(upload.written, std::min(VerticesPerUpload, all.size() - upload.written));
         std::vector run(some.begin(), some.end());
         for (PackedVertex& vertex : run) {
             vertex.textures = {layerOf[vertex.textures.x], layerOf[vertex.textures.y]};
         }
-        mesh.WriteVertices(first, run);
+        upload.mesh.WriteVertices(upload.written, run);
     }
-    std::vector<PackedVertex>().swap(scenery->vertices);
-    return mesh;
+    if (upload.written < all.size()) {
+        return false;
+    }
+    std::vector<PackedVertex>().swap(scenery.vertices);
+    upload.isWhole = true;
+    return true;
 }
 
 void SceneryCache::FindChunks(const BakedScenery& scenery, const View& view, const DrawQueue& queue) {

@@ -13,8 +13,18 @@ public:
     explicit SceneryCache(TextureLayers& textureLayers) : layers(textureLayers) {}
 
     void Queue(Runtime& runtime, const View& view, DrawQueue& queue);
+    /// Uploads some of the vertices of scenery that is new, and is true once none are left, so that a scene's first
+    /// picture need not wait for them all.
+    bool Prepare(Runtime& runtime, bool isHurried);
 
 private:
+    struct Upload {
+        GpuMesh mesh;
+        /// The vertices before this are on the device.
+        std::size_t written = 0;
+        bool isWhole = false;
+    };
+
     /// A chunk that is in view.
     struct Sighting {
         const BakedScenery::Chunk* chunk = nullptr;
@@ -25,12 +35,14 @@ private:
     };
 
     GpuMesh& MeshOf(const SceneryPtr& scenery);
+    /// False while some vertices are still to go up.
+    bool Send(const BakedScenery& scenery, Upload& upload, std::size_t most);
     void FindChunks(const BakedScenery& scenery, const View& view, const DrawQueue& queue);
     void PickTriangles(const BakedScenery& scenery, const Sighting& sighting, const View& view);
     void QueueChunks(const BakedScenery& scenery, GpuMesh& mesh, const View& view, DrawQueue& queue);
 
     TextureLayers& layers;
-    std::map<std::weak_ptr<const BakedScenery>, GpuMesh, std::owner_less<>> uploaded;
+    std::map<std::weak_ptr<const BakedScenery>, Upload, std::owner_less<>> uploaded;
     std::vector<Sighting> sightings;
     std::vector<std::uint32_t> indices;
 };

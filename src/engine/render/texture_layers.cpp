@@ -43,7 +43,7 @@ std::vector<Texture> LevelsOf(const Texture& texture) {
     return levels;
 }
 
-void Upload(std::span<const Texture> levels, int layer) {
+void UploadLevels(std::span<const Texture> levels, int layer) {
     for (int level = 0; const Texture& image : levels) {
         glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level++, 0, 0, layer, image.Width(), image.Height(), 1, GL_RGBA,
                         GL_UNSIGNED_BYTE, image.Pixels().data());
@@ -91,6 +91,23 @@ TextureLayers::Layer* TextureLayers::Find(const TexturePtr& texture) {
 }
 
 void TextureLayers::Bind() {
+    Upload(1, true);
+}
+
+bool TextureLayers::Prepare(std::size_t most) {
+    // Growing is a picture's work of its own.
+    if (layers.size() > capacity && most != std::numeric_limits<std::size_t>::max()) {
+        Grow();
+        return false;
+    }
+    Upload(most, false);
+    return std::ranges::none_of(layers, [](const Layer& layer) {
+        const TexturePtr texture = layer.texture.lock();
+        return texture && layer.revision != texture->Revision();
+    });
+}
+
+void TextureLayers::Upload(std::size_t most, bool isDrawing) {
     if (layers.size() > capacity) {
         Grow();
     }
@@ -101,11 +118,12 @@ void TextureLayers::Bind() {
         std::vector<Texture> levels;
     };
     std::vector<Stale> stale;
-    bool mayUploadExpected = true;
     for (int index = 0; Layer & layer : layers) {
         TexturePtr texture = layer.texture.lock();
         const bool isStale = texture && layer.revision != texture->Revision();
-        if (isStale && (layer.isDrawn || std::exchange(mayUploadExpected, false))) {
+        const bool isNeeded = isDrawing && layer.isDrawn;
+        if (isStale && (isNeeded || most > 0)) {
+            most -= isNeeded ? 0 : 1;
             layer.revision = texture->Revision();
             stale.push_back({index, std::move(texture)});
         }
@@ -114,7 +132,7 @@ void TextureLayers::Bind() {
     // A new scene brings dozens at once, and their levels are worked out on all cores.
     ParallelFor(stale.size(), [&](std::size_t i) { stale[i].levels = LevelsOf(*stale[i].texture); });
     for (const Stale& texture : stale) {
-        Upload(texture.levels, texture.layer);
+        UploadLevels(texture.levels, texture.layer);
     }
 }
 

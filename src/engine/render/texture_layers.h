@@ -19,6 +19,8 @@ public:
 
     /// Uploads what is drawn with and is new or has been edited, and one expected texture, and binds the array.
     void Bind();
+    /// Uploads up to `most` textures that are expected or drawn with, and is true once all are on the device.
+    bool Prepare(std::size_t most);
 
 private:
     struct Layer {
@@ -29,6 +31,8 @@ private:
     };
 
     Layer* Find(const TexturePtr& texture);
+    /// Of those that are stale, `most`, and while `isDrawing` all that are drawn with besides.
+    void Upload(std::size_t most, bool isDrawing);
 
     void Grow();
 

@@ -3,6 +3,8 @@
 #include "engine/graphics/tape_volume.h"
 #include "engine/render/picture_test.h"
 
+#include <GLES3/gl3.h>
+
 namespace {
 
 class World : public PictureTest {
@@ -46,6 +48,30 @@ TEST_F(World, ALampWarmsTheWallBesideItAndAThingThatMovesThereAtEveryQuality) {
         EXPECT_GT(ColorOf({3, 1, 5.9f}).r, ColorOf({3, 1, 5.9f}).b + 0.1f);
         EXPECT_NEAR(BrightnessOf({2, 0, 5.9f}), BrightnessOf({2, 2, 5.9f}), 0.08f);
     }
+}
+
+TEST_F(World, ANewSceneComesUpInTheWindowOverAFewPicturesOfBlack) {
+    plan.pieces.push_back({MakeMesh(BoxMesh(Vec3(1), Glowing(Red))), {{0, 0, 3}}});
+    Bake();
+    const auto redInTheMiddle = [] {
+        std::array<std::uint8_t, 4> pixel{};
+        glReadPixels(160, 90, 1, 1, GL_RGBA, GL_UNSIGNED_BYTE, pixel.data());
+        return pixel[0] > 100;
+    };
+
+    int black = 0;
+    for (; black < 60; ++black) {
+        Step();
+        renderer.DrawToWindow();
+        if (redInTheMiddle()) {
+            break;
+        }
+    }
+
+    EXPECT_GT(black, 2);
+    EXPECT_LT(black, 12);
+    Photograph();
+    EXPECT_GT(ColorOf({0, 0, 3}).r, 0.4f);
 }
 
 TEST_F(World, FogSwallowsWhatIsFarOffAndAnEvilSkyIsBlack) {
