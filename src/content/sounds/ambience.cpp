@@ -478,11 +478,11 @@ void OrderAmbience(Recording& recording, Sounds& sounds) {
     outside->layers.resize(3);
     recording.WideLoop(outside->layers[0], "Wind", -35, Night);
     recording.WideLoop(outside->layers[1], "Crickets", -40, Crickets);
-    recording.WideLoop(outside->layers[2], "Town", -44, Town);
+    recording.Loop(outside->layers[2], "Town", -44, Town);
     inside->layers.resize(3);
     recording.WideLoop(inside->layers[0], "House air", -41, Air);
     recording.Loop(inside->layers[1], "Wiring", -44, Wiring);
-    recording.WideLoop(inside->layers[2], "Unease", -44, Unease);
+    recording.Loop(inside->layers[2], "Unease", -44, Unease);
 
     OrderIncidents(recording, *outside,
                    {{"Owl", -28, Owl, InTheTrees},
