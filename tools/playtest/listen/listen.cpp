@@ -38,6 +38,9 @@ public:
         runtime.GetLoader().loaded.Add(lifetime, [this](const std::string& scene) {
             recording.Mark("scene", {{"scene", scene}});
             street = nullptr;
+            // A scene loaded over a chase, a hiding or a death ends it without a word: trying again is no revive.
+            isChased = isHidden = isDead = false;
+            lastNight = 0;
         });
         runtime.Get<AudioMixer>().started.Add(lifetime, [this](const AudioSource& source, const AudioClip&) {
             if (IsJumpscare(source)) {
@@ -58,10 +61,6 @@ public:
             const bool wasDead = isDead;
             Note(isDead, cast.death->IsPlayerDead(), "death", "revive");
             revives += wasDead && !isDead ? 1 : 0;
-        } else {
-            // A scene loaded over them ends them without a word.
-            isChased = isHidden = isDead = false;
-            lastNight = 0;
         }
         const double now = session.GetRuntime().GetClock().UnscaledNow();
         outsideSince = IsInside() ? now : outsideSince;
