@@ -14,6 +14,8 @@ inline constexpr int Stalker = FirstFreeLayer + 2;
 inline constexpr int Ladder = FirstFreeLayer + 3;
 /// Solid, but the stalker is seen through it: glass, railings, low cover, the edge of the world.
 inline constexpr int SeeThrough = FirstFreeLayer + 4;
+/// The leaf of a door that cannot be seen through. The use ray finds it by its component.
+inline constexpr int Door = FirstFreeLayer + 5;
 
 inline constexpr std::string_view InteractionName = "Interaction";
 } // namespace Layer

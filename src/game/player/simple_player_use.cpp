@@ -2,6 +2,7 @@
 
 #include "engine/input/input.h"
 #include "game/house/simple_open_close.h"
+#include "game/house/tweened_door.h"
 #include "game/names.h"
 #include "game/player/player.h"
 
@@ -76,6 +77,9 @@ void SimplePlayerUse::RaycastCheck() {
 std::string_view SimplePlayerUse::MessageFor(const GameObject* object) const {
     if (ComponentOf<SimpleOpenClose>(object)) {
         return Message::ObjectClicked;
+    }
+    if (ComponentOf<TweenedDoor>(object)) {
+        return Message::Interaction;
     }
     return object && object->layer == interactionLayer ? Message::Interaction : std::string_view();
 }

@@ -7,7 +7,9 @@
 #include "engine/input/input.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/collider.h"
+#include "game/house/simple_open_close.h"
 #include "game/house/tweened_door.h"
+#include "game/night/tutorial_manager.h"
 #include "game/stalker/hide_manager.h"
 #include "game/stalker/hide_object.h"
 #include "support/scene_test.h"
@@ -170,6 +172,40 @@ TEST_F(Stalked, SeenThroughAWindowHeStaysUntilThePlayerLooksAway) {
     street.Face(90);
     EXPECT_TRUE(RunUntil([&] { return Distance(Where(), inTheGarden) > 1; }, 20s));
     EXPECT_FALSE(street.stalker->IsPointVisibleToPlayer(Where()));
+}
+
+TEST_F(Stalked, AShutDoorHidesHimWhereAGlazedOneDoesNot) {
+    // From 1.5 m before the middle of the shut leaf to as far behind it, at a chest's height.
+    struct Sight {
+        Vec3 feet;
+        float yaw = 0;
+        Vec3 target;
+    };
+    const auto sightThrough = [&](const GameObject& leaf) {
+        const Vec3 middle = leaf.Get<Collider>()->WorldBounds().Centre();
+        const Vec3 across = Normalized(Flat(leaf.Forward()));
+        const auto floor = navigation.SamplePosition(middle - across * 1.5f, 1.5f);
+        EXPECT_TRUE(floor);
+        return Sight{floor.value_or(middle), glm::degrees(std::atan2(across.x, across.z)),
+                     middle + across * 1.5f + Axis::Up * 0.2f};
+    };
+    const auto isSeen = [&](const Sight& sight) {
+        street.Stand(sight.feet, sight.yaw);
+        Step();
+        return street.stalker->IsPointVisibleToPlayer(sight.target);
+    };
+    auto& bedroomDoor = *scene.Find<TutorialManager>()->tutorialDoor;
+    const auto doors = scene.FindAll<DoorSystemCallback>();
+    const GameObject& toTheYard = std::ranges::max(doors, {}, [](const DoorSystemCallback* door) {
+                                      return door->Object().Get<Collider>()->WorldBounds().Size().y;
+                                  })->Object();
+
+    const Sight intoTheBedroom = sightThrough(bedroomDoor.Object());
+    EXPECT_FALSE(isSeen(intoTheBedroom));
+    EXPECT_TRUE(isSeen(sightThrough(toTheYard)));
+    bedroomDoor.Object().SendMessage(Message::ObjectClicked);
+    Run(2s);
+    EXPECT_TRUE(isSeen(intoTheBedroom));
 }
 
 TEST_F(Stalked, EveryHidingSpotSavesThePlayerWhileTheStalkerStandsStillOutsideIt) {

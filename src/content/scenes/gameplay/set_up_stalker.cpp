@@ -93,9 +93,9 @@ StalkerAI& AddStalker(const Stage& stage) {
     stalker.chaseSound = stage.sounds.stalker.chaseLoop;
     stalker.chaseUIManager = AddWarning(stage);
     stalker.baseAngerPerSecond = AngerPerSecond;
-    // Doors are left out, since some are glass. So he also waits behind a shut one that the player is facing.
-    stalker.visibilityObstructionMask = MaskOf(DefaultLayer);
-    stalker.reachObstructionMask = MaskOf(DefaultLayer, Layer::SeeThrough);
+    // Glass is left out, and so are glazed doors, which are not on the layer of doors.
+    stalker.visibilityObstructionMask = MaskOf(DefaultLayer, Layer::Door);
+    stalker.reachObstructionMask = MaskOf(DefaultLayer, Layer::SeeThrough, Layer::Door);
     AddNodes(stage, stalker);
     return stalker;
 }

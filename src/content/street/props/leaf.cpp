@@ -10,11 +10,17 @@ Bounds ColliderBoxOf(const Model& model) {
     return model.solids.empty() ? model.Extent() : Bounds::Around(model.solids[0].pose.position, model.solids[0].size);
 }
 
+/// A door whose leaf hides what is behind it, as a wall does, is on a layer of its own. Glass and furniture are not.
+int LayerOf(const LeafPlan& plan) {
+    const bool isSolid = !plan.model.solids.empty() && plan.model.solids[0].blocks == Blocks::Everything;
+    return plan.opening.kind == LeafKind::Door && isSolid ? Layer::Door : Layer::Interaction;
+}
+
 } // namespace
 
 Leaf Hang(const Rig& rig, const LeafPlan& plan) {
     const Rig leaf = rig.Child("Mount", plan.mount).Child("Leaf");
-    leaf.Root().layer = Layer::Interaction;
+    leaf.Root().layer = LayerOf(plan);
     leaf.Show(Model(plan.model).Add(plan.inside));
     return {leaf.Root(), leaf.Collide(ColliderBoxOf(plan.model)), plan.opening};
 }
