@@ -37,8 +37,8 @@ void AddPitch(GameObject& panel, HouseAdvert& advert) {
     Image& poster = AddFill(panel, Colors::White, At(Anchor::Centre, PosterOffset, PosterSize));
     poster.sprite = QuillmerePoster();
     AddLabel(panel, "QUILLMERE", At(Anchor::Centre, {WordsX, 170}, {WordsWidth, 110}), Lettering::Title);
-    AddTerm(panel, "AdvertTagline", At(Anchor::Centre, {WordsX, 60}, {WordsWidth, 90}), Lettering::Large).color =
-        Ink::Amber;
+    KeepLines(AddTerm(panel, "AdvertTagline", At(Anchor::Centre, {WordsX, 60}, {WordsWidth, 90}), Lettering::Large))
+        .color = Ink::Amber;
     AddButton(panel, "AdvertVisit", At(Anchor::Centre, {WordsX, -190}, {400, TouchSize}))
         .clicked.Add(advert, &HouseAdvert::Click);
 }

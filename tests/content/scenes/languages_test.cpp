@@ -95,6 +95,12 @@ TEST_F(EveryLanguage, FitsTheMenuAndTheAdvert) {
         scene.Find<UI::ChooseNightManager>()->OpenChooseNight();
         Step();
         ExpectAllLabelsToFit();
+        for (Text* label : scene.FindAll<Text>(Search::IncludeInactive)) {
+            const auto* localised = label->Object().Get<LocalisedText>();
+            if (localised && localised->Term() == "AdvertTagline") {
+                ExpectUnbroken(*label);
+            }
+        }
         for (int level = 0; level <= static_cast<int>(GameDifficulty::Impossible); ++level) {
             ExpectTermToFit(*scene.Find<UI::DifficultyManager>()->difficultyDescriptionText,
                             UI::DifficultyManager::GetDescriptionTerm(static_cast<GameDifficulty>(level)));
