@@ -72,6 +72,9 @@ void SimpleOpenClose::ObjectClicked() {
         return;
     }
 
+    if (!objectOpen) {
+        isAway = opensAwayFromPlayer && IsPlayerWhereItComesToRest();
+    }
     MoveBothLeaves(!objectOpen, FromItsStart);
     if (objectOpen) {
         PlayOpenSound();
@@ -80,6 +83,12 @@ void SimpleOpenClose::ObjectClicked() {
     }
     colliderDisableRoutine.Stop();
     colliderDisableRoutine = StartSequence(TemporarilyDisableColliders());
+}
+
+bool SimpleOpenClose::IsPlayerWhereItComesToRest() const {
+    const GameObject* player = GetScene().FindTagged(Tag::Player);
+    const GameObject* mount = Object().Parent();
+    return player && mount && glm::dot(player->Position() - mount->Position(), mount->Forward()) > 0;
 }
 
 void SimpleOpenClose::ForceCloseInstantSilent() {
@@ -95,6 +104,7 @@ void SimpleOpenClose::MoveBothLeaves(bool open, float normalizedTime) {
         return;
     }
     additional->EnsureInitializedForManager();
+    additional->isAway = isAway;
     // A leaf that is there already must not make the move again, but one that is on its way can be hurried.
     if (additional->objectOpen != open || normalizedTime == AtItsEnd) {
         additional->Move(open, normalizedTime);
@@ -104,7 +114,11 @@ void SimpleOpenClose::MoveBothLeaves(bool open, float normalizedTime) {
 
 void SimpleOpenClose::Move(bool open, float normalizedTime) {
     objectOpen = open;
-    Play(myAnimator, open ? "Open" : "Close", normalizedTime);
+    if (isAway) {
+        Play(myAnimator, open ? "Open Away" : "Close Away", normalizedTime);
+    } else {
+        Play(myAnimator, open ? "Open" : "Close", normalizedTime);
+    }
     carving.Stop();
     if (normalizedTime == AtItsEnd) {
         SetCarving(open);

@@ -28,6 +28,11 @@ public:
     /// came to rest. Unless set, those of both leaves.
     std::vector<Ref<Collider>> collidersToDisable;
     float colliderDisableDuration = 1.5f;
+    /// A leaf that would swing onto the player who opens it, since he stands on the side where it comes to rest, swings
+    /// the other way, so that it neither passes through him unseen nor shuts him in. Its animator then also has the
+    /// states "Open Away" and "Close Away". The leaf comes to rest on the +Z side of its parent, or away on the -Z
+    /// side.
+    bool opensAwayFromPlayer = false;
 
     SimpleOpenClose();
 
@@ -44,6 +49,7 @@ private:
 
     void InitializeCollidersIfNeeded();
     void Move(bool open, float normalizedTime);
+    bool IsPlayerWhereItComesToRest() const;
     void MoveBothLeaves(bool open, float normalizedTime);
     void PlayOpenSound() const { PlayOneShot(audioSource, openSound); }
     void PlayCloseSound() const { PlayOneShot(audioSource, closeSound); }
@@ -56,6 +62,8 @@ private:
     Ref<Animator> myAnimator;
     Ref<SimpleOpenClose> additional;
     Ref<NavObstacle> navObs;
+    /// It opened, or is opening, the other way.
+    bool isAway = false;
     SequenceHandle colliderDisableRoutine;
     SequenceHandle carving;
 };

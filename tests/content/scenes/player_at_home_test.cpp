@@ -8,6 +8,7 @@
 #include "engine/graphics/display.h"
 #include "engine/input/input.h"
 #include "engine/navigation/navigation.h"
+#include "engine/physics/physics.h"
 #include "engine/physics/rigid_body.h"
 #include "engine/ui/canvas.h"
 #include "engine/ui/control.h"
@@ -294,6 +295,44 @@ TEST_F(PlayerAtHome, TheConversationBoxLiesOverNoTouchControlAtAnyWidth) {
         // Where it fits, at the foot of the screen.
         EXPECT_EQ(boxRect.max.y > 600, size.x >= 1280) << size.x << "x" << size.y;
     }
+}
+
+TEST_F(PlayerAtHome, NoRoomDoorSwingsThroughAPlayerWhoOpensItFromWhereItComesToRest) {
+    const Physics& physics = runtime.Get<Physics>();
+    int tried = 0;
+    for (Lanecrest::SimpleOpenClose* door : scene.FindAll<Lanecrest::SimpleOpenClose>()) {
+        const Collider& leaf = *door->Object().Get<Collider>();
+        if (!door->opensAwayFromPlayer || door->isLocked) {
+            continue;
+        }
+        // Halfway along the way that the leaf swings when nobody stands in it.
+        const Vec3 shut = leaf.WorldBounds().Centre();
+        door->opensAwayFromPlayer = false;
+        door->Object().SendMessage(Message::ObjectClicked);
+        Run(1.5s);
+        const Vec3 open = leaf.WorldBounds().Centre();
+        door->ForceCloseInstantSilent();
+        door->opensAwayFromPlayer = true;
+        const auto floor = runtime.Get<Navigation>().SamplePosition((shut + open) / 2.0f, 1.5f);
+        ASSERT_TRUE(floor);
+        Stand(*floor, shut - *floor);
+        TurnViewAlong(*player, shut - player->Main.Camera->Object().Position(), 0);
+        Step(3);
+        ASSERT_EQ(scene.Find<Lanecrest::SimplePlayerUse>()->Target(), &door->Object());
+        ++tried;
+
+        input.TapKey(Key::E);
+        bool wentThroughHim = false;
+        for (int frame = 0; frame < 40; ++frame) {
+            Step();
+            wentThroughHim = wentThroughHim || physics.IsCharacterIn(leaf);
+        }
+        EXPECT_FALSE(wentThroughHim) << "the leaf at " << testing::PrintToString(shut);
+        EXPECT_TRUE(door->objectOpen);
+        EXPECT_GT(Distance(leaf.WorldBounds().Centre(), shut), 0.5f);
+        door->ForceCloseInstantSilent();
+    }
+    EXPECT_GE(tried, 10);
 }
 
 TEST_F(PlayerAtHome, TheBigBombThrowsHimNowhereThatHeCannotStand) {

@@ -148,6 +148,41 @@ TEST_F(TheStreet, EveryOpenDoorwayIsWalkedThroughStraightOrAtASlant) {
     EXPECT_GE(doors.size(), 17);
 }
 
+TEST_F(TheStreet, EveryDoorSwingsFreeEitherWay) {
+    std::vector<Leaf> doors{props.tutorialDoor};
+    for (const Leaves& leaves : {props.leaves, props.entrances, props.doubleDoors}) {
+        std::ranges::copy_if(leaves, std::back_inserter(doors),
+                             [](const Leaf& leaf) { return leaf.opening.kind == LeafKind::Door; });
+    }
+    // Points through the middle of a leaf, clear of its hinge and of the wall that it stands against.
+    const auto inTheWay = [&](const Leaf& leaf) {
+        const Bounds box = leaf.collider->WorldBounds();
+        const Transform pose = leaf.object->Pose();
+        const Bounds local{pose.InversePoint(box.min), pose.InversePoint(box.max)};
+        std::vector<std::string> found;
+        for (const float along : {0.25f, 0.5f, 0.75f}) {
+            for (const float up : {0.1f, 0.5f, 0.9f}) {
+                const Vec3 inside{glm::mix(local.min.x, local.max.x, along), glm::mix(local.min.y, local.max.y, up),
+                                  (local.min.z + local.max.z) / 2};
+                for (const Collider* other : physics.OverlapSphere(pose.Point(inside), 0.01f)) {
+                    if (other != leaf.collider.Get() && other->Object().layer != IgnoreRaycastLayer) {
+                        found.push_back(other->Object().name);
+                    }
+                }
+            }
+        }
+        return found;
+    };
+    for (const Leaf& leaf : doors) {
+        for (const float way : {1.0f, -1.0f}) {
+            leaf.object->SetLocalPose({leaf.opening.slide * way, Euler(0, leaf.opening.turn * way, 0)});
+            EXPECT_THAT(inTheWay(leaf), testing::IsEmpty())
+                << "a leaf at " << testing::PrintToString(leaf.object->Position()) << (way > 0 ? "" : " turned away");
+        }
+    }
+    EXPECT_GE(doors.size(), 15);
+}
+
 TEST_F(TheStreet, EverythingThatIsUsedCanBeAimedAt) {
     std::vector<GameObject*> usables{props.tutorialItem, props.key, props.lasagne, props.popcorn,
                                      props.fork,         props.mug, props.can,     props.bigBomb};

@@ -28,10 +28,14 @@ protected:
 
     SimpleOpenClose& HangAnimated() {
         const Transform open{.rotation = Euler(0, 90, 0)};
+        const Transform away{.rotation = Euler(0, -90, 0)};
         auto& door = Hang<SimpleOpenClose>();
-        door.Object().Add<Animator>().controller = std::make_shared<AnimatorController>(AnimatorController{
-            .states = {{"Close", AnimationClip::Between(open, {}, 1)}, {"Open", AnimationClip::Between({}, open, 1)}},
-            .startTime = 1});
+        door.Object().Add<Animator>().controller = std::make_shared<AnimatorController>(
+            AnimatorController{.states = {{"Close", AnimationClip::Between(open, {}, 1)},
+                                          {"Open", AnimationClip::Between({}, open, 1)},
+                                          {"Close Away", AnimationClip::Between(away, {}, 1)},
+                                          {"Open Away", AnimationClip::Between({}, away, 1)}},
+                               .startTime = 1});
         return door;
     }
 
@@ -148,6 +152,29 @@ TEST_F(House, AnAnimatedLeafCarvesOnlyWhileItStandsOpenAsATweenedOneDoes) {
     Run(1.6s);
     door->ForceCloseInstantSilent();
     EXPECT_FALSE(obstacle.carving);
+}
+
+TEST_F(House, ALeafSwingsAwayFromAPlayerWhereItWouldComeToRest) {
+    Ref<SimpleOpenClose> door;
+    Build([&] {
+        GameObject& mount = scene.Create("Mount", {{0, 1, 10}});
+        door = HangAnimated();
+        door->Object().SetParent(&mount, Keep::LocalPose);
+        door->opensAwayFromPlayer = true;
+    });
+    const auto openedFrom = [&](float z) {
+        player->TeleportTo({0, 0.05f, z}, true);
+        Run(0.1s);
+        Click(*door);
+        Run(1.1s);
+        const float turn = EulerAngles(door->Object().LocalRotation()).y;
+        Click(*door);
+        Run(1.1s);
+        return turn;
+    };
+    EXPECT_NEAR(openedFrom(9), 90, 0.5f);
+    EXPECT_NEAR(std::remainder(openedFrom(11), 360.0f), -90, 0.5f);
+    EXPECT_NEAR(EulerAngles(door->Object().LocalRotation()).y, 0, 0.5f);
 }
 
 TEST_F(House, ADoorUsedInMidMoveTurnsBackWithItsTwin) {

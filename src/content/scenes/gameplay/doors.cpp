@@ -13,11 +13,14 @@ float SecondsToOpen(const Opening& opening) {
 
 AnimatorControllerPtr MovesOf(const Opening& opening) {
     const Transform open{opening.slide, Euler(0, opening.turn, 0)};
+    const Transform away{-opening.slide, Euler(0, -opening.turn, 0)};
     const float seconds = SecondsToOpen(opening);
 
     auto controller = std::make_shared<AnimatorController>();
     controller->states = {{"Close", AnimationClip::Between(open, {}, seconds)},
-                          {"Open", AnimationClip::Between({}, open, seconds)}};
+                          {"Open", AnimationClip::Between({}, open, seconds)},
+                          {"Close Away", AnimationClip::Between(away, {}, seconds)},
+                          {"Open Away", AnimationClip::Between({}, away, seconds)}};
     controller->startTime = 1;
     return controller;
 }
@@ -32,6 +35,7 @@ Lanecrest::SimpleOpenClose& AnimateLeaf(const Leaf& leaf, const DoorSounds& soun
     door.openSound = sounds.open;
     door.closeSound = sounds.close;
     door.colliderDisableDuration = SecondsToOpen(leaf.opening);
+    door.opensAwayFromPlayer = leaf.opening.kind == LeafKind::Door;
     return door;
 }
 
