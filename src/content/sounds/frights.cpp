@@ -30,20 +30,28 @@ Signal ChaseStart(Random& dice) {
     return sound.Reverb(Spaces::Void);
 }
 
-/// Three, three and two, so that it is always stumbling forward; a fill leads round to the start.
+/// Mostly three, three and two, so that it is always stumbling forward, and now and then it trips another way; a fill
+/// leads round to the start.
 Signal ChaseDrums(Random& dice) {
+    constexpr std::array<std::array<int, 3>, 4> groupings{{{3, 3, 2}, {3, 3, 2}, {3, 2, 3}, {2, 3, 3}}};
     constexpr int eighths = ChaseBeats * 2;
     Signal drums;
-    for (int eighth = 0; eighth < eighths; ++eighth) {
-        const float time = static_cast<float>(eighth) * Beat / 2;
-        const bool isAccent = eighth % 8 % 3 == 0;
-        drums.Layer(isAccent ? Drum(dice, 62, 0.45f) : Drum(dice, 120, 0.16f), isAccent ? 0 : -9, time);
-        if (eighth % 8 == 6) {
-            drums.Layer(Strike(dice, Stuffs::Pipe), -5, time);
+    for (int bar = 0; bar < eighths / 8; ++bar) {
+        int eighth = bar * 8;
+        for (const int group : dice.Pick(groupings)) {
+            for (int stroke = 0; stroke < group; ++stroke, ++eighth) {
+                const float time = static_cast<float>(eighth) * Beat / 2;
+                if (stroke == 0) {
+                    drums.Layer(Drum(dice, 62, 0.45f), dice.Range(-2.0f, 0.0f), time);
+                } else if (!dice.Chance(0.3f)) {
+                    drums.Layer(Drum(dice, 120, 0.16f), dice.Range(-12.0f, -8.0f), time);
+                }
+            }
         }
-        if (eighth >= eighths - 4) {
-            drums.Layer(Drum(dice, 150, 0.14f), -5, time + Beat / 4);
-        }
+        drums.Layer(Strike(dice, Stuffs::Pipe), -5, static_cast<float>(eighth - 2) * Beat / 2);
+    }
+    for (int eighth = eighths - 4; eighth < eighths; ++eighth) {
+        drums.Layer(Drum(dice, 150, 0.14f), -5, static_cast<float>(eighth) * Beat / 2 + Beat / 4);
     }
     return drums;
 }
@@ -55,7 +63,7 @@ Signal ChaseBass(Random& dice) {
     for (std::size_t eighth = 0; eighth < std::size_t{ChaseBeats} * 2; ++eighth) {
         Signal stroke = Strings(dice, Beat / 2, Note(figure.at(eighth % figure.size()) - 29), 2, 0.3f);
         stroke.LowPass({{0, 2200}, {Beat / 2, 350}}, 2).Drive(3).Fade(0.005f, 0.08f);
-        bass.Add(stroke, static_cast<float>(eighth) * Beat / 2);
+        bass.Add(stroke, static_cast<float>(eighth) * Beat / 2, dice.Range(0.6f, 1.0f));
     }
     return bass;
 }
@@ -67,7 +75,9 @@ Signal EndlessClimb(Random& dice) {
     const Contour climb = Contour::Traced(seconds, [](float time) { return 440 * std::exp2(time / ChaseSeconds); });
     Signal sections;
     for (int pass = 0; pass < ChasePasses; ++pass) {
-        sections.Add(Strings(dice, seconds, climb, 4, 2).Tremolo(4 / Beat, 0.7f).Swell(), ChaseSeconds * pass);
+        // Bowed in sixteenths, by players who do not quite keep time.
+        const Contour bowing = Contour::Wandering(dice, seconds, 1, 3.7f / Beat, 4.3f / Beat);
+        sections.Add(Strings(dice, seconds, climb, 4, 2).Tremolo(bowing, 0.7f).Swell(), ChaseSeconds * pass);
     }
     return sections;
 }
@@ -85,7 +95,7 @@ Signal Running(Random& dice) {
     Signal feet;
     for (int beat = 0; beat < ChaseBeats * ChasePasses; ++beat) {
         const bool isLame = beat % 2 == 1;
-        const float time = static_cast<float>(beat) * Beat + (isLame ? 0.07f : 0) + dice.Range(0.0f, 0.015f);
+        const float time = static_cast<float>(beat) * Beat + (isLame ? dice.Range(0.04f, 0.11f) : 0);
         Signal fall = Thump(dice.Range(44.0f, 56.0f), 0.2f).Level(0);
         fall.Layer(Strike(dice, Stuffs::Floorboard, Blow::Padded), -5).Layer(Rustle(dice, 0.12f, 1700, 3000), -9);
         feet.Layer(fall, isLame ? 0 : dice.Range(-5.0f, -3.0f), time);
@@ -105,7 +115,11 @@ Signal Rasping(Random& dice) {
         const Signal croak = Pulses(dice, out, {{0, dice.Range(40.0f, 55.0f)}, {out, 22}}, 0.15f);
         Signal exhale = BreathOut(dice, out).Level(0);
         exhale.Layer(Mouthed(croak, {480, 820, 1900}, {330, 640, 1700}).Swell(0.3f), -2);
-        breath.Layer(exhale, dice.Range(-3.0f, 0.0f), time).Layer(BreathIn(dice, Beat * 0.7f), -4, time + out + 0.05f);
+        // Now and then he holds it, listening.
+        if (!dice.Chance(0.12f)) {
+            breath.Layer(exhale, dice.Range(-4.0f, 0.0f), time);
+            breath.Layer(BreathIn(dice, Beat * dice.Range(0.55f, 0.8f)), -4, time + out + 0.05f);
+        }
     }
     return breath.LowPass(3500);
 }
