@@ -17,7 +17,8 @@ using namespace Hollenby;
 namespace {
 
 constexpr float Gap = 14;
-constexpr Anchoring NoticePlace = At(Anchor::Top, {0, -160}, {560, 84});
+/// Below the usual three chores, which it would cover on a narrow screen, and above the crosshair.
+constexpr Anchoring NoticePlace = At(Anchor::Top, {0, -228}, {560, 84});
 
 /// As a recorder shows what its tape is doing, in the top left corner.
 void AddTapeState(GameObject& screen, Icon icon, std::string_view state) {

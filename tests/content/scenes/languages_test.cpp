@@ -123,8 +123,13 @@ TEST_F(EveryLanguage, FitsTheNight) {
         Step();
         ASSERT_EQ(board.SelectedTaskCount(), 9);
         ExpectAllLabelsToFit();
+        const Rect notice = ScreenRectOf(notices.popupRect->Object());
+        int listed = 0;
         for (const TaskObject* row : scene.FindAll<TaskObject>()) {
             ExpectUnbroken(*row->taskText);
+            // A night usually has three chores.
+            EXPECT_TRUE(++listed > 3 || !notice.Touches(ScreenRectOf(row->Object())))
+                << "a notice covers chore " << listed;
         }
         for (Text* label : scene.FindAll<Text>(Search::IncludeInactive)) {
             const auto* localised = label->Object().Get<LocalisedText>();
