@@ -25,8 +25,8 @@ void ClockFace(Canvas canvas) {
     for (int hour = 1; hour <= 12; ++hour) {
         canvas.Write(std::to_string(hour), Hub + Towards(90 - 30 * static_cast<float>(hour), 0.38f), 0.09f, Soot);
     }
-    canvas.Stroke(Hub, Hub + Towards(-5, 0.22f), 0.055f, 0.025f, Soot);
-    canvas.Stroke(Hub, Hub + Towards(30, 0.34f), 0.04f, 0.015f, Soot);
+    // The hands are the game's, which turn with the night.
+    canvas.Rect(Hub - Vec2(0.03f), Hub + Vec2(0.03f), Soot);
 }
 
 void Keypad(Canvas canvas) {

@@ -56,6 +56,9 @@ public:
         for (const Noisemaker& noisemaker : model.noisemakers) {
             places.noisemakers.push_back(noisemaker.Placed(pose));
         }
+        for (const Transform& face : model.clockFaces) {
+            places.clockFaces.push_back(pose * face);
+        }
         things.push_back({std::move(model), pose, viewDistance});
     }
     void Raise(Model structure, const Transform& pose) { things.push_back({std::move(structure), pose, 0, true}); }

@@ -62,6 +62,8 @@ struct StreetPlaces {
     /// about 0.3 across.
     std::vector<Transform> eyes;
     std::vector<Noisemaker> noisemakers;
+    /// The face of each clock: at its middle, facing out of it, scaled by its radius.
+    std::vector<Transform> clockFaces;
     /// The middle of the top of each bed, table, counter, seat or bush that a player can climb onto.
     std::vector<Vec3> perches;
     /// Every room, and every part of the street and the gardens.

@@ -3,6 +3,7 @@
 #include "engine/ui/text.h"
 #include "game/house/ambience_zones.h"
 #include "game/house/area_optimizer.h"
+#include "game/house/clock_hands.h"
 #include "game/house/door_manager.h"
 #include "game/house/gameobject_optimize.h"
 #include "game/house/password_box.h"
@@ -175,6 +176,23 @@ TEST_F(House, ALeafSwingsAwayFromAPlayerWhereItWouldComeToRest) {
     EXPECT_NEAR(openedFrom(9), 90, 0.5f);
     EXPECT_NEAR(std::remainder(openedFrom(11), 360.0f), -90, 0.5f);
     EXPECT_NEAR(EulerAngles(door->Object().LocalRotation()).y, 0, 0.5f);
+}
+
+TEST_F(House, AClocksHandsTellTheNightsTimeTurningClockwise) {
+    Ref<ClockHands> clock;
+    Build([&] {
+        manager->nightDurationSeconds = 120;
+        clock = Spawn<ClockHands>();
+        clock->hourHand = clock->Object().AddChild("Hour");
+        clock->minuteHand = clock->Object().AddChild("Minute");
+    });
+    AwaitNight(1);
+    EXPECT_THAT(clock->minuteHand->Up(), IsNear(Axis::Up, 0.05f));
+
+    // Half past one. Seen from the front, which looks along -Z, the right is -X.
+    Run(30s);
+    EXPECT_THAT(clock->minuteHand->Up(), IsNear(Axis::Down, 0.05f));
+    EXPECT_THAT(clock->hourHand->Up(), IsNear(Normalized(Vec3(-1, 1, 0)), 0.05f));
 }
 
 TEST_F(House, ADoorUsedInMidMoveTurnsBackWithItsTwin) {

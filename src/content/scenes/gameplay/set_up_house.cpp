@@ -1,10 +1,14 @@
 #include "content/interface/night_screens.h"
+#include "content/materials/finishes.h"
 #include "content/scenes/gameplay/doors.h"
 #include "content/scenes/gameplay/stage.h"
 #include "content/sounds/sources.h"
+#include "content/street/kit/model.h"
+#include "engine/graphics/mesh_renderer.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "game/house/ambience_zones.h"
 #include "game/house/area_optimizer.h"
+#include "game/house/clock_hands.h"
 #include "game/house/door_manager.h"
 #include "game/house/gameobject_optimize.h"
 #include "game/house/password_box.h"
@@ -107,6 +111,26 @@ GameObject& AddHouseholdSounds(const Stage& stage, const Bounds& interior) {
     return household;
 }
 
+/// A hand of a clock of radius 1, pointing at 12, a little in front of the face.
+MeshPtr HandMesh(const Stage& stage, float length, float width) {
+    constexpr float InFront = 0.06f;
+    const Shape hand = Box({width, length, 0.02f}).At(0, -0.12f, InFront);
+    return MakeMesh(Model().Add(Painted::Black, hand).ToMesh(stage.street.GetMaterials()));
+}
+
+void AddClockHands(const Stage& stage) {
+    const MeshPtr hourHand = HandMesh(stage, 0.62f, 0.07f);
+    const MeshPtr minuteHand = HandMesh(stage, 0.95f, 0.045f);
+    for (const Transform& face : stage.props.places.clockFaces) {
+        auto& clock = stage.scene.Create("Clock Hands", face).Add<ClockHands>();
+        clock.gameManager = stage.gameManager;
+        clock.hourHand = clock.Object().AddChild("Hour Hand");
+        clock.hourHand->Add<MeshRenderer>(hourHand);
+        clock.minuteHand = clock.Object().AddChild("Minute Hand");
+        clock.minuteHand->Add<MeshRenderer>(minuteHand);
+    }
+}
+
 void AddAmbience(const Stage& stage) {
     auto& ambience = stage.AddManager<GlobalAmbienceManager>("Ambience");
     ambience.ambienceCreator = ambience.Object().Add<AmbiencePlayer>();
@@ -128,6 +152,7 @@ void SetUpHouse(const Stage& stage) {
     AddTweenedDoors(stage);
     AddGarageSecrets(stage);
     AddLampBuzz(stage);
+    AddClockHands(stage);
     AddAmbience(stage);
 }
 

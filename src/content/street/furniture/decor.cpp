@@ -134,6 +134,7 @@ Model WallClock() {
     constexpr float Height = 2;
     Model clock;
     clock.Add(Wood::Cherry, Forwards(Lathe({{0.19f, 0}, {0.175f, 0.045f}, {0.15f, 0.02f}}, 12)).At(0, Height, 0));
+    clock.clockFaces = {{{0, Height, 0.025f}, {}, Vec3(0.16f)}};
     return clock.Add(Surface::Dials, Showing(Dial::Clock, Disc(0.16f, 12)).At(0, Height, 0.025f));
 }
 

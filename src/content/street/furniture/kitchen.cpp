@@ -141,6 +141,7 @@ Model Cooker(const Finish& enamel) {
     cooker.Add(WallTiles, Splashback(UnitWidth, 0.6f));
     cooker.Add(Metal::Iron, ring.Fourfold().At(0, 0, 0.32f));
     cooker.Add(Surface::Dials, Showing(Dial::Clock, Disc(0.05f)).At(0, CounterHeight + 0.085f, 0.06f + Skim));
+    cooker.clockFaces = {{{0, CounterHeight + 0.085f, 0.06f + Skim}, {}, Vec3(0.05f)}};
     return cooker.Add(Saucepan(), {0.14f, CounterHeight, 0.43f}, -50);
 }
 

@@ -108,6 +108,7 @@ Model GrandfatherClock(const Finish& wood) {
               (Panel({0.015f, 0.62f}) + Disc(0.075f).At(0, 0, Skim)).Turned(0, 0, 3).At(0.03f, 0.7f, 0.29f));
     clock.Add(Metal::Brass, Forwards(Hoop(0.18f, 0.012f, 12)).At(0, 1.675f, 0.31f));
     clock.Add(Surface::Dials, Showing(Dial::Clock, Disc(0.18f, 12)).At(0, 1.675f, 0.31f + Skim));
+    clock.clockFaces = {{{0, 1.675f, 0.31f + Skim}, {}, Vec3(0.18f)}};
     clock.noisemakers = {{Noisemaker::Kind::Clock, {0, 1.6f, 0.2f}}};
     return clock.Block(Blocks::BodiesAndLight);
 }

@@ -49,6 +49,9 @@ Model& Model::Add(const Model& other, const Transform& pose) {
     for (const Noisemaker& noisemaker : other.noisemakers) {
         noisemakers.push_back(noisemaker.Placed(pose));
     }
+    for (const Transform& face : other.clockFaces) {
+        clockFaces.push_back(pose * face);
+    }
     return *this;
 }
 

@@ -49,6 +49,8 @@ struct Model {
     std::vector<Solid> solids;
     std::vector<Lamp> lamps;
     std::vector<Noisemaker> noisemakers;
+    /// The face of each clock, whose hands the game turns: at its middle, facing out of it, scaled by its radius.
+    std::vector<Transform> clockFaces;
 
     Model& Add(const Finish& finish, const Shape& shape);
     /// Also makes the shape's extent solid, with the footing of its finish.
