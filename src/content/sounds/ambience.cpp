@@ -26,6 +26,11 @@ constexpr float UnderTheFloor = -35;
 constexpr float InTheTrees = 35;
 constexpr float OnTheGround = -15;
 
+// Where the far things of the street always lie, in degrees clockwise from the world's forward.
+constexpr float TheRailway = 70;
+constexpr float TheTown = 250;
+constexpr float TheFarms = 160;
+
 /// It rises and falls, about `perSecond` times a second; and within that it flutters.
 Contour Gusting(Random& dice, float seconds, float lowest, float perSecond) {
     return Contour::Wandering(dice, seconds, perSecond, lowest, 1) *
@@ -457,6 +462,7 @@ struct Incident {
     float decibels = 0;
     Recipe recipe;
     float elevation = 0;
+    std::optional<float> bearing;
 };
 
 void OrderIncidents(Recording& recording, AmbienceProfile& profile, const std::vector<Incident>& incidents) {
@@ -464,6 +470,7 @@ void OrderIncidents(Recording& recording, AmbienceProfile& profile, const std::v
     for (std::size_t i = 0; i < incidents.size(); ++i) {
         const Incident& incident = incidents[i];
         profile.incidents[i].elevation = incident.elevation;
+        profile.incidents[i].bearing = incident.bearing;
         recording.Takes(profile.incidents[i].takes, Takes, incident.name, incident.decibels, incident.recipe);
     }
 }
@@ -487,9 +494,9 @@ void OrderAmbience(Recording& recording, Sounds& sounds) {
     OrderIncidents(recording, *outside,
                    {{"Owl", -28, Owl, InTheTrees},
                     {"Dog", -28, Dog},
-                    {"Dog answers", -31, DogAnswers},
-                    {"Train", -30, Train},
-                    {"Car far off", -31, CarFarOff},
+                    {"Dog answers", -31, DogAnswers, 0, TheFarms},
+                    {"Train", -30, Train, 0, TheRailway},
+                    {"Car far off", -31, CarFarOff, 0, TheTown},
                     {"Twig", -26, TwigSnaps, OnTheGround},
                     {"Gate", -30, GateSwings},
                     {"Swing", -30, Swing},

@@ -5,6 +5,8 @@
 namespace {
 
 constexpr float IncidentDistance = 6;
+/// How far, in degrees, an incident with a bearing strays from it.
+constexpr float BearingSpread = 15;
 /// How many incidents may ring at once.
 constexpr int IncidentVoices = 3;
 
@@ -72,7 +74,9 @@ void AmbiencePlayer::PlayIncident(Deck& deck) const {
         return;
     }
 
-    const Vec3 direction = Euler(-incident.elevation, DecorDice().Range(0.0f, 360.0f), 0) * Axis::Forward;
+    const float bearing = incident.bearing ? *incident.bearing + DecorDice().Range(-BearingSpread, BearingSpread)
+                                           : DecorDice().Range(0.0f, 360.0f);
+    const Vec3 direction = Euler(-incident.elevation, bearing, 0) * Axis::Forward;
     AudioSource& voice = *deck.incidents[deck.nextVoice];
     deck.nextVoice = (deck.nextVoice + 1) % deck.incidents.size();
     voice.Object().SetPosition(Service<AudioMixer>().Listener().position + direction * IncidentDistance);

@@ -3,12 +3,17 @@
 #include "engine/audio/audio_source.h"
 #include "engine/scene/singleton.h"
 
+#include <optional>
+
 /// A kind of sound that is heard now and then, from its own kind of place around the listener.
 struct AmbienceIncident {
     /// One of these is drawn each time.
     std::vector<ClipPtr> takes;
-    /// Degrees above the listener's ears at which it is placed, or below them when negative; its bearing is drawn.
+    /// Degrees above the listener's ears at which it is placed, or below them when negative.
     float elevation = 0;
+    /// Degrees clockwise from the world's forward, for what always lies the same way, give or take a little. Without
+    /// it, the bearing is drawn afresh each time.
+    std::optional<float> bearing;
 };
 
 /// What a place sounds like when nothing happens there.

@@ -309,31 +309,37 @@ TEST_F(Sources, AnAmbiencesIncidentsNeverComeTwiceRunning) {
     EXPECT_EQ(std::ranges::adjacent_find(heard), heard.end());
 }
 
-TEST_F(Sources, AnAmbiencesLayersSoundTogetherAndEachIncidentComesFromItsOwnHeight) {
+TEST_F(Sources, AnAmbiencesLayersSoundTogetherAndEachIncidentComesFromItsOwnPlace) {
     Lifetime listening;
-    std::map<std::string, std::vector<float>> heights;
+    std::map<std::string, std::vector<Vec3>> places;
     runtime.Get<AudioMixer>().started.Add(listening, [&](const AudioSource& source, const AudioClip& clip) {
-        heights[clip.name].push_back(source.Object().Position().y);
+        places[clip.name].push_back(source.Object().Position());
     });
     const AmbienceProfile house{
         .layers = {SilentClip("Air", 7), SilentClip("Wires", 5)},
         .incidents = {{.takes = {SilentClip("Upstairs", 1), SilentClip("Upstairs again", 1)}, .elevation = 60},
-                      {.takes = {SilentClip("Under the floor", 1)}, .elevation = -30}},
+                      {.takes = {SilentClip("Under the floor", 1)}, .elevation = -30},
+                      {.takes = {SilentClip("Train", 1)}, .bearing = 90}},
         .shortestLull = 1,
         .longestLull = 2};
     Spawn<AmbiencePlayer>().SetActiveProfile(std::make_shared<AmbienceProfile>(house));
 
-    Run(30s);
+    Run(40s);
 
-    EXPECT_EQ(heights["Air"].size(), 1);
-    EXPECT_EQ(heights["Wires"].size(), 1);
-    EXPECT_GE(heights["Upstairs"].size(), 2);
-    EXPECT_GE(heights["Upstairs again"].size(), 2);
-    for (const float y : heights["Upstairs"]) {
-        EXPECT_GT(y, 4);
+    EXPECT_EQ(places["Air"].size(), 1);
+    EXPECT_EQ(places["Wires"].size(), 1);
+    EXPECT_GE(places["Upstairs"].size(), 2);
+    EXPECT_GE(places["Upstairs again"].size(), 2);
+    EXPECT_GE(places["Train"].size(), 2);
+    for (const Vec3& place : places["Upstairs"]) {
+        EXPECT_GT(place.y, 4);
     }
-    for (const float y : heights["Under the floor"]) {
-        EXPECT_NEAR(y, -3, 0.1f);
+    for (const Vec3& place : places["Under the floor"]) {
+        EXPECT_NEAR(place.y, -3, 0.1f);
+    }
+    // Always off to the world's right.
+    for (const Vec3& place : places["Train"]) {
+        EXPECT_GT(place.x, 5);
     }
 }
 
