@@ -8,6 +8,7 @@
 #include "playtest/bot/cast.h"
 #include "playtest/tour/chapters.h"
 #include "services/localisation.h"
+#include "services/localised_text.h"
 #include "services/store.h"
 
 using namespace Hollenby;
@@ -38,16 +39,33 @@ void SnapDeath(Studio& studio, const std::string& code) {
     death.HandlePlayerDeath(&stalker);
     studio.RunUntil([&] { return death.deathPanelRoot->IsActive(); }, 10s);
     studio.SnapAllShapes(code + "-death");
+    // The panel stops the clock, and a scene that is loaded over it would stand still.
+    studio.GetRuntime().GetClock().SetTimeScale(1);
+}
+
+/// Each line that the intro shows.
+void SnapIntro(Studio& studio, const std::string& code) {
+    studio.Load(SceneName::Intro);
+    const auto isCaption = [](const LocalisedText* text) { return text->Term().starts_with("Intro"); };
+    const auto captions = studio.GetScene().FindAll<LocalisedText>();
+    const LocalisedText& caption = **std::ranges::find_if(captions, isCaption);
+    for (const std::string_view line : {"IntroPlace", "IntroWhy", "IntroNote", "IntroNoteEnd"}) {
+        studio.RunUntil([&] { return caption.Term() == line; }, 30s);
+        studio.Run(0.6s);
+        studio.SnapAllShapes(fmt::format("{}-{}", code, line));
+    }
 }
 
 } // namespace
 
-/// The night's words in every language, at every shape of screen: the card, the hints, the pause and the death.
+/// The words of the intro and the night in every language, at every shape of screen: the intro's lines, the card, the
+/// hints, the pause and the death.
 void StageWords(Studio& studio) {
     Content::AddLastingServices(studio.GetRuntime());
     auto& localisation = studio.Service<Localisation>();
     for (const Localisation::Language& language : localisation.Languages()) {
         localisation.SetCurrentLanguage(language.code);
+        SnapIntro(studio, language.code);
         studio.Service<Store>().SetInt(StoreKey::DidTutorial, 0);
         studio.Service<Store>().SetInt(StoreKey::CurrentNight, 2);
         studio.Load(SceneName::Gameplay);
