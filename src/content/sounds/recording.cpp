@@ -4,6 +4,7 @@
 
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <numeric>
 
 namespace Content {
@@ -80,6 +81,8 @@ std::vector<ClipPtr> Recording::Make() const {
             takes.emplace_back(index, ear);
         }
     }
+    // Loops are the longest, so they go first, and no core is left with one at the end.
+    std::ranges::stable_partition(takes, [this](const auto& take) { return orders[take.first].form != Form::OneShot; });
     ParallelFor(takes.size(), [&](std::size_t take) {
         const auto [index, ear] = takes[take];
         channels[index][ear] = Perform(orders[index], ear);
