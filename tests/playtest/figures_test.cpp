@@ -58,6 +58,16 @@ TEST(Figures, ALoopIsFoundAtItsLengthAndNoiseOrAHumIsNoLoop) {
         EXPECT_NEAR(std::fmod(found.lag, 12), 0, 0.02);
     }
 
+    // A take that comes round once in the window, the wrong way up: heard as the same.
+    const std::vector<float> longTake = noise.Make(49, -30);
+    std::vector<float> once = longTake;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(46 * Rate); ++i) {
+        once.push_back(-longTake[i]);
+    }
+    const Figures::Repeat found = Figures::WaveformRepeat(once, Rate, 2, 65);
+    EXPECT_GT(found.correlation, 0.8);
+    EXPECT_NEAR(found.lag, 49, 0.02);
+
     const std::vector<float> fresh = noise.Make(90, -30);
     std::vector<float> hum = noise.Make(90, -50);
     for (std::size_t i = 0; i < hum.size(); ++i) {

@@ -38,7 +38,8 @@ Repeat StrongestRepeat(std::vector<double> values, double rate, double shortest,
     }
     const std::size_t count = values.size();
     const auto first = static_cast<std::size_t>(std::ceil(shortest * rate));
-    const std::size_t last = std::min(static_cast<std::size_t>(longest * rate), count / 2);
+    // At least a third overlaps, or a short stretch would pass for a loop.
+    const std::size_t last = std::min(static_cast<std::size_t>(longest * rate), count * 2 / 3);
     if (first > last) {
         return {};
     }
@@ -72,7 +73,11 @@ Repeat StrongestRepeat(std::vector<double> values, double rate, double shortest,
     const double whole = spectrum[0].real();
     for (std::size_t lag = first; lag <= last && whole > 0; ++lag) {
         const double overlap = static_cast<double>(count - lag) / static_cast<double>(count);
-        const double correlation = spectrum[lag].real() / whole / overlap;
+        double correlation = spectrum[lag].real() / whole / overlap;
+        if (isWhitened) {
+            // A waveform that comes back upside down sounds the same.
+            correlation = std::abs(correlation);
+        }
         if (correlation > strongest.correlation) {
             strongest = {correlation, static_cast<double>(lag) / rate};
         }

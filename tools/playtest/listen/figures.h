@@ -32,9 +32,9 @@ struct Repeat {
     double lag = 0;
 };
 
-/// The strongest correlation of the sound with itself, over the parts that overlap, at any lag from `shortest` to
-/// `longest` seconds, with every band of the spectrum weighed alike so that a steady hum does not pass for a loop.
-/// A clip that loops sample for sample gives nearly 1, and fresh noise nearly 0.
+/// The strongest correlation of the sound with itself, over the parts that overlap (a third or more), at any lag from
+/// `shortest` to `longest` seconds, with every band of the spectrum weighed alike so that a steady hum does not pass
+/// for a loop. A clip that loops sample for sample gives nearly 1, upside down too, and fresh noise nearly 0.
 Repeat WaveformRepeat(std::span<const float> mono, int rate, double shortest, double longest);
 /// The same, of the loudness every 10 ms: a loop whose samples drift, or a regular beat, shows here.
 Repeat EnvelopeRepeat(std::span<const float> mono, int rate, double shortest, double longest);

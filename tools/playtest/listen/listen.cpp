@@ -23,6 +23,8 @@ constexpr double HoldSeconds = 90;
 /// Outside every house for so long, he has walked into the street.
 constexpr double StreetSeconds = 3;
 constexpr double ShortestRun = 6 * 60;
+/// Heard after the revive, as the night comes back.
+constexpr double AfterRevive = 25;
 /// As a player reads it, hearing its music.
 constexpr double MenuSeconds = 8;
 /// In game seconds. Beyond this, what is missing will not come.
@@ -60,7 +62,10 @@ public:
             Note(isHidden, cast.player->isHidden, "hide", "come_out");
             const bool wasDead = isDead;
             Note(isDead, cast.death->IsPlayerDead(), "death", "revive");
-            revives += wasDead && !isDead ? 1 : 0;
+            if (wasDead && !isDead) {
+                ++revives;
+                lastRevive = session.GetRuntime().GetClock().UnscaledNow();
+            }
         }
         const double now = session.GetRuntime().GetClock().UnscaledNow();
         outsideSince = IsInside() ? now : outsideSince;
@@ -83,6 +88,7 @@ public:
     std::string Where() { return IsInside() ? "house" : "street"; }
 
     int revives = 0;
+    double lastRevive = 0;
     int chases = 0;
     int deaths = 0;
 
@@ -144,7 +150,7 @@ public:
 
     bool HasHeardAll() const {
         return houseStill && streetStill && ears.chases > 0 && !IsChased() && hasHiddenLong && ears.revives > 0 &&
-               Now() >= ShortestRun;
+               Now() >= std::max(ShortestRun, ears.lastRevive + AfterRevive);
     }
 
     void PlayFrame(int nights) {

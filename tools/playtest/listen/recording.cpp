@@ -19,6 +19,10 @@ constexpr double ShortestLag = 2;
 /// A still window that a chase cut shorter than this is listed, but left out of the digest and of the beds.
 constexpr double WholeStill = 85;
 constexpr double LongestLag = 45;
+/// Past the longest loop of an ambience, so that one that comes round only once in a window is found too.
+constexpr double LongestLongLag = 65;
+/// A long lag is tried only where this much of the window overlaps itself.
+constexpr double ShortestOverlap = 30;
 /// The death screen comes up once the jumpscare is over.
 constexpr double JumpscareSeconds = 3;
 /// Around a scene's load, where a cut would be.
@@ -133,20 +137,31 @@ private:
         }
     }
 
-    /// An empty `kind` is left out of the digest.
+    /// The repeat at lags up to 45 s, and as `long_repeat` from there on as far as the window allows. An empty `kind`
+    /// is left out of the digest.
     Object Repeat(std::span<const float> part, Object window, const std::string& kind) {
-        const double longest = std::min(LongestLag, static_cast<double>(part.size()) / Recording::Rate / 2);
+        const double seconds = static_cast<double>(part.size()) / Recording::Rate;
+        const double longest = std::min(LongestLag, seconds / 2);
         const Figures::Repeat waveform = Figures::WaveformRepeat(part, Recording::Rate, ShortestLag, longest);
         const Figures::Repeat envelope = Figures::EnvelopeRepeat(part, Recording::Rate, ShortestLag, longest);
         const double strongest = std::max(waveform.correlation, envelope.correlation);
+
+        const double longestLong = std::min(LongestLongLag, seconds - ShortestOverlap);
+        const Figures::Repeat longWaveform = Figures::WaveformRepeat(part, Recording::Rate, longest, longestLong);
+        const Figures::Repeat longEnvelope = Figures::EnvelopeRepeat(part, Recording::Rate, longest, longestLong);
+        const Figures::Repeat& longStrongest =
+            longWaveform.correlation >= longEnvelope.correlation ? longWaveform : longEnvelope;
         if (!kind.empty()) {
             Worst(kind + "_repeat", strongest);
+            Worst(kind + "_long_repeat", longStrongest.correlation);
         }
         return window.Add("repeat", strongest)
             .Add("waveform_repeat", waveform.correlation)
             .Add("waveform_lag", waveform.lag)
             .Add("envelope_repeat", envelope.correlation)
-            .Add("envelope_lag", envelope.lag);
+            .Add("envelope_lag", envelope.lag)
+            .Add("long_repeat", longStrongest.correlation)
+            .Add("long_repeat_lag", longStrongest.lag);
     }
 
     std::vector<std::string> Still() {
