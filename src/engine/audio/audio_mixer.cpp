@@ -14,6 +14,7 @@ void Follow(Voice& voice, const Transform& listener) {
     voice.loops = source.loop && !voice.isOneShot;
     voice.gain = source.GainAt(Length(offset)) * voice.volumeScale;
     voice.pitch = std::max(source.pitch, LowestPitch);
+    voice.stopSeconds = std::max(source.stopSeconds, 0.0f);
     voice.offset = offset * Clamp01(source.spatialBlend);
 }
 

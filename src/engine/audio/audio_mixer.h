@@ -27,6 +27,8 @@ struct Voice {
     bool loops = false;
     float gain = 0;
     float pitch = 1;
+    /// A stop fades out over this.
+    float stopSeconds = 0;
     /// From the listener, in the listener's own axes. Zero for a sound that comes from nowhere.
     Vec3 offset;
 

@@ -173,10 +173,11 @@ public:
         const float welcome = FadeGain(sinceLoad / SceneFadeSeconds);
         for (const Voice& voice : voices) {
             const bool isOld = voice.id <= sceneChange.lastOldVoice;
-            // The old scene's voices stop in the first frames of the new one.
+            // The old scene's voices stop in the first frames of the new one, all over the same fade.
             const bool isLeaving = isOld && sinceLoad < SceneFadeSeconds;
+            const double fadeSeconds = isLeaving ? SceneFadeSeconds : voice.stopSeconds;
             channels.try_emplace(voice.id, *voice.clip)
-                .first->second.Follow(voice, now, isOld ? 1 : welcome, isLeaving ? SceneFadeSeconds : 0);
+                .first->second.Follow(voice, now, isOld ? 1 : welcome, fadeSeconds);
         }
         for (const auto& [id, channel] : channels) {
             channel.Turn(now);

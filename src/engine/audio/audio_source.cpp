@@ -37,13 +37,14 @@ void AudioSource::Play() {
         }
     }
     if (clip && CanPlay()) {
-        Service<AudioMixer>().Start({.source = this, .clip = clip});
+        Service<AudioMixer>().Start({.source = this, .clip = clip, .stopSeconds = stopSeconds});
     }
 }
 
 void AudioSource::PlayOneShot(const ClipPtr& shot, float volumeScale) {
     if (shot && CanPlay()) {
-        Service<AudioMixer>().Start({.source = this, .clip = shot, .isOneShot = true, .volumeScale = volumeScale});
+        Service<AudioMixer>().Start(
+            {.source = this, .clip = shot, .isOneShot = true, .volumeScale = volumeScale, .stopSeconds = stopSeconds});
     }
 }
 

@@ -32,6 +32,9 @@ public:
     float minDistance = 1;
     float maxDistance = 60;
     std::shared_ptr<const AudioMixerGroup> outputAudioMixerGroup;
+    /// How long a stop takes to fade out: music would rather end on a tail than be cut mid-bar. At 0 the device only
+    /// takes the few milliseconds that keep it from clicking.
+    float stopSeconds = 0;
 
     /// Plays `clip` from its start, in place of what the last call played.
     void Play();

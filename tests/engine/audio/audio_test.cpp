@@ -206,6 +206,28 @@ TEST_F(Hearing, APausedOrStoppedVoiceIsTurnedDownNotCutOff) {
     }
 }
 
+TEST_F(Hearing, AStoppedSourceCanDieAwayOverItsOwnTail) {
+    AudioSource& source = Place({});
+    source.stopSeconds = 2;
+    const float before = Listen().left.Peak();
+    source.Stop();
+    EXPECT_FALSE(source.IsPlaying());
+    // A tenth of a second in, it has hardly begun to fall; half way it is well down, and at its end it is gone.
+    EXPECT_GT(Listen().left.Peak(), before * 0.5f);
+    for (int frame = 0; frame < 45; ++frame) {
+        Step();
+        output.Render(frameLength);
+    }
+    const float halfWay = Listen().left.Peak();
+    EXPECT_LT(halfWay, before * 0.1f);
+    EXPECT_GT(halfWay, before * 0.001f);
+    for (int frame = 0; frame < 60; ++frame) {
+        Step();
+        output.Render(frameLength);
+    }
+    EXPECT_LT(Listen().left.Peak(), 1e-4f);
+}
+
 TEST_F(Hearing, AClickShorterThanAFrameIsStillHeard) {
     Spawn<AudioSource>().PlayOneShot(Tone(1000, 0.005f));
     Step(3);

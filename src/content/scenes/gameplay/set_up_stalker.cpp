@@ -26,6 +26,8 @@ constexpr float AngerPerSecond = 0.45f;
 constexpr float TouchRadius = 0.3f;
 /// A haunt this near to our house is at one of its windows.
 constexpr float WindowReach = 1.5f;
+/// A bar and a half of the chase's music.
+constexpr float ChaseTailSeconds = 2.4f;
 
 /// The house's own nodes are tried first while the player is at home, so those at its windows count among them.
 void AddNodes(const Stage& stage, StalkerAI& stalker) {
@@ -65,6 +67,8 @@ void AddLongArms(GameObject& object) {
 AudioSource& AddVoice(GameObject& object) {
     AudioSource& voice = AddPlacedSource(object, {.near = 6, .far = 80});
     voice.spatialBlend = 0.5f;
+    // When he gives up, the music dies away over a bar or so rather than stopping dead.
+    voice.stopSeconds = ChaseTailSeconds;
     return voice;
 }
 
