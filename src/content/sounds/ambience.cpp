@@ -7,10 +7,10 @@ namespace {
 
 // Each place is a few loops laid together. Their lengths are prime numbers of seconds, so that together they come
 // round again only after hours, and the loudest are longer than anyone stands still.
-constexpr float WindSeconds = 59;
+constexpr float WindSeconds = 131;
 constexpr float CricketSeconds = 47;
 constexpr float TownSeconds = 37;
-constexpr float AirSeconds = 53;
+constexpr float AirSeconds = 127;
 constexpr float WiringSeconds = 31;
 constexpr float UneaseSeconds = 48;
 /// What a loop of noise needs beyond its length, to fade into its start.

@@ -215,9 +215,10 @@ Signal Heart(Random& dice, float seconds) {
     return heart;
 }
 
-/// He tries to breathe quietly, and it shakes; now and then he holds it, and has to gasp.
+/// He tries to breathe quietly, and it shakes; now and then he holds it, and has to gasp. Longer than anyone stays
+/// hidden, so that it never comes round while he listens, and of a length that no loop of the house divides.
 Signal Waiting(Random& dice) {
-    constexpr float seconds = 49;
+    constexpr float seconds = 137;
     Signal breath;
     for (float time = dice.Range(0.2f, 1.0f); time < seconds;) {
         const float in = dice.Range(0.6f, 1.1f);

@@ -119,12 +119,16 @@ TEST(Clips, GrassIsASoftLowStepAndNotAHiss) {
 
 TEST(Clips, WhatSoundsForMinutesComesRoundOnlyAfterLongerThanAnyoneWaits) {
     const Sounds& sounds = TheSounds();
-    std::vector<ClipPtr> heardLong = {sounds.hiding.waitingLoop, sounds.stalker.breathingLoop, sounds.night.evilLoop};
+    // What a player hears most of while he hides or stands still.
+    std::vector<ClipPtr> heardLongest = {sounds.hiding.waitingLoop};
     for (const AmbiencePtr& place : {sounds.ambience.inside, sounds.ambience.outside}) {
-        heardLong.push_back(place->layers.front());
+        heardLongest.push_back(place->layers.front());
         EXPECT_GE(place->incidents.size(), 20);
     }
-    for (const ClipPtr& loop : heardLong) {
+    for (const ClipPtr& loop : heardLongest) {
+        EXPECT_GT(loop->Length(), 120) << loop->name;
+    }
+    for (const ClipPtr& loop : {sounds.stalker.breathingLoop, sounds.night.evilLoop}) {
         EXPECT_GT(loop->Length(), 45) << loop->name;
     }
 }
