@@ -1,6 +1,8 @@
 #include "content/street/props/doors.h"
 #include "content/street/street.h"
 #include "engine/core/job.h"
+#include "engine/graphics/camera.h"
+#include "engine/graphics/scenery.h"
 #include "engine/navigation/nav_obstacle.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/character_controller.h"
@@ -181,6 +183,63 @@ TEST_F(TheStreet, EveryDoorSwingsFreeEitherWay) {
         }
     }
     EXPECT_GE(doors.size(), 15);
+}
+
+TEST_F(TheStreet, NothingThatIsDrawnComesNearerToAPlayersEyeThanTheCameraCanShow) {
+    // The player's camera has the defaults; a corner of its near plane at the widest shape, 21:9, is this far off.
+    const Camera camera;
+    const float spread = std::tan(glm::radians(camera.fieldOfView / 2));
+    const float nearest = camera.nearClip * std::sqrt(1 + spread * spread * (1 + std::pow(21.0f / 9, 2.0f)));
+    constexpr float CameraHeight = 1.5f;
+
+    const BakedScenery& baked = *props.root->Get<Scenery>()->baked;
+    const auto drawnAhead = [&](const Vec3& eye, const Vec3& way, float within) {
+        float found = within;
+        for (const BakedScenery::Chunk& chunk : baked.chunks) {
+            if (Length(glm::max(glm::max(chunk.bounds.min - eye, eye - chunk.bounds.max), Vec3(0))) > within) {
+                continue;
+            }
+            for (const BakedScenery::Triangle& triangle : baked.TrianglesOf(chunk)) {
+                const Vec3 corner = baked.vertices[triangle.corners[0]].position;
+                const Vec3 side = baked.vertices[triangle.corners[1]].position - corner;
+                const Vec3 other = baked.vertices[triangle.corners[2]].position - corner;
+                const Vec3 across = glm::cross(way, other);
+                const float det = glm::dot(side, across);
+                const Vec3 fromCorner = eye - corner;
+                const Vec3 up = glm::cross(fromCorner, side);
+                const float u = glm::dot(fromCorner, across) / det;
+                const float v = glm::dot(way, up) / det;
+                const float distance = glm::dot(other, up) / det;
+                if (std::abs(det) > 1e-9f && u >= 0 && v >= 0 && u + v <= 1 && distance > 0) {
+                    found = std::min(found, distance);
+                }
+            }
+        }
+        return found;
+    };
+
+    // Everywhere that can be walked to, about 2 m apart on every floor, pressed against whatever lies each way.
+    int pressed = 0;
+    for (float x = places.world.min.x; x <= places.world.max.x; x += 2) {
+        for (float z = places.world.min.z; z <= places.world.max.z; z += 2) {
+            for (const float y : {0.2f, 3.0f}) {
+                const auto spot = navigation.SamplePosition({x, y, z}, 0.5f);
+                if (!spot || !IsReachable(*spot, 0.3f)) {
+                    continue;
+                }
+                for (int bearing = 0; bearing < 360; bearing += 45) {
+                    const Vec3 way = Euler(0, static_cast<float>(bearing), 0) * Axis::Forward;
+                    walker.Object().SetPosition(*spot + Axis::Up * 0.05f);
+                    HeadFor(*spot + way * 3.0f, 0.05f);
+                    const Vec3 eye = Feet() + Axis::Up * CameraHeight;
+                    ++pressed;
+                    EXPECT_GE(drawnAhead(eye, way, 1), nearest)
+                        << "the eye at " << testing::PrintToString(eye) << " looking " << bearing;
+                }
+            }
+        }
+    }
+    EXPECT_GT(pressed, 30000);
 }
 
 TEST_F(TheStreet, EverythingThatIsUsedCanBeAimedAt) {

@@ -23,6 +23,20 @@ Model BurntWall(float length) {
     return wall.Block({{-length / 2, 0, -0.1f}, {length / 2, 2, 0.1f}}, Blocks::Bodies);
 }
 
+/// The frame of the front door, which no wall stands beside any more: its posts are solid of their own.
+Model CharredDoorFrame() {
+    constexpr float Post = 0.09f;
+    Model frame = DoorFrame(DoorSize, Charred);
+    const Bounds extent = frame.Extent();
+    for (const float side : {-1.0f, 1.0f}) {
+        const float inner = side * DoorSize.x / 2;
+        frame.Block({{std::min(inner, inner + side * Post), 0, extent.min.z},
+                     {std::max(inner, inner + side * Post), DoorSize.y, extent.max.z}},
+                    Blocks::Bodies);
+    }
+    return frame;
+}
+
 Model FallenBeams() {
     Model beams;
     beams.Add(Charred, Beam({0.2f, 2.4f, 7.9f}, {2.6f, 0, 6.6f}, {0.12f, 0.2f}));
@@ -41,7 +55,7 @@ void LayOutRuin(Site& site, const Transform& at) {
     plot.Line(BurntWall, {{7.4f, 8}, {10, 8}, {10, 0}, {5.2f, 0}});
     plot.Put(FallenBeams(), 0, 0);
     plot.Put(Chimney(7), 0.5f, 4, 90);
-    plot.Put(DoorFrame(DoorSize, Charred), 4.5f, 0);
+    plot.Put(CharredDoorFrame(), 4.5f, 0);
     plot.Put(HouseNumber(8), 5, -0.1f, 180);
     plot.Put(RockingChair(Wood::Walnut), 5, 4.5f, 190);
     plot.Put(Cot(), 3.4f, 7.7f, 180);

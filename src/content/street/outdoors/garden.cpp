@@ -127,7 +127,9 @@ Model WashingLine() {
                                     {.radius = 0.008f, .sides = 3}));
     washing.Add(Fabric::Linen, Drape({1.4f, 1.45f}, 4, 0.09f).Turned(-5, 0, 0).At(-0.8f, Line, 0));
     washing.Add(Fabric::Chintz, Drape({0.9f, 1.2f}, 3, 0.07f).Turned(-8, 0, 0).At(0.55f, Line, 0));
-    return washing.Add(Fabric::Rose, Drape({0.35f, 0.6f}, 2, 0.04f).At(1.3f, Line, 0));
+    washing.Add(Fabric::Rose, Drape({0.35f, 0.6f}, 2, 0.04f).At(1.3f, Line, 0));
+    // The sheets hang to below the knee and brush the eyes: whoever comes to them goes round.
+    return washing.Block({{-1.55f, 0.4f, -0.18f}, {1.5f, Line, 0.18f}}, Blocks::Bodies);
 }
 
 Model Woodpile() {

@@ -90,7 +90,7 @@ Model LeafyTree(std::uint64_t seed) {
 
 Model Pine(std::uint64_t seed) {
     constexpr int Tiers = 6;
-    constexpr float Lowest = 1.5f;
+    constexpr float Lowest = 2.1f;
     Random random(seed);
     const float height = random.Range(9.0f, 14.0f);
     const float step = (height - Lowest) / (Tiers + 0.8f);
