@@ -11,8 +11,10 @@ constexpr float WindSeconds = 131;
 constexpr float CricketSeconds = 47;
 constexpr float TownSeconds = 37;
 constexpr float AirSeconds = 127;
-constexpr float WiringSeconds = 31;
-constexpr float UneaseSeconds = 48;
+constexpr float MainsHertz = 50;
+/// Under the air, not beside it.
+constexpr float WiringDecibels = -3;
+constexpr float UneaseSeconds = 139;
 /// What a loop of noise needs beyond its length, to fade into its start.
 constexpr float Overlap = 1.5f;
 constexpr int Takes = 3;
@@ -96,31 +98,44 @@ Signal Town(Random& dice) {
     return Noise(dice, seconds).LowPass(traffic * 320).HighPass(60).Shape(traffic).CrossFade(TownSeconds);
 }
 
-/// The air of a shut house, and the wind at its windows.
+/// The mains in the walls, heard as the buzz of its coils, at twice its pitch, which swells as something somewhere is
+/// switched on.
+Signal Wiring(Random& dice, float seconds) {
+    // Swells that come round whole, so that a loop of it has no seam.
+    const float early = dice.Range(0.0f, 2 * Pi);
+    const float late = dice.Range(0.0f, 2 * Pi);
+    const Contour switching = Contour::Traced(seconds, [seconds, early, late](float time) {
+        const float along = 2 * Pi * time / seconds;
+        return 0.6f + 0.25f * std::sin(3 * along + early) + 0.15f * std::sin(7 * along + late);
+    });
+    return Hum(dice, seconds, 2 * MainsHertz, 6).Shape(switching);
+}
+
+/// The air of a shut house, the wind at its windows, and the wiring in its walls.
 Signal Air(Random& dice) {
     constexpr float longer = AirSeconds + Overlap;
     const Contour breathing = Contour::Wandering(dice, longer, 0.05f, 0.4f, 1);
     Signal room = Noise(dice, longer).LowPass(240).HighPass(70).Shape(breathing).Level(0);
     const Contour draught = Gusting(dice, longer, 0.15f, 0.07f);
     room.Layer(Noise(dice, longer).BandPass(draught * 620, 14).Shape(draught * draught * draught), 2);
+    // A little of the night outside gets in round the windows.
     room.Layer(Noise(dice, longer).BandPass(2500, 0.5f), -20);
-    return room.CrossFade(AirSeconds);
+    room.Layer(Noise(dice, longer).HighPass(2200).LowPass(7000).Shape(draught), -11);
+    return room.CrossFade(AirSeconds).Layer(Wiring(dice, AirSeconds), WiringDecibels);
 }
 
-/// The mains in the walls, which swells as something somewhere is switched on.
-Signal Wiring(Random& dice) {
-    return Hum(dice, WiringSeconds, 50, 8)
-        .Shape(Contour::Wandering(dice, WiringSeconds, 0.08f, 0.2f, 1))
-        .Wrap(WiringSeconds);
-}
-
-/// Two notes too close together to be restful, that come and go, and never quite hold their pitch.
+/// Two notes too close together to be restful, bowed and breathed rather than sounded, that come and go and never
+/// quite hold their pitch.
 Signal Unease(Random& dice) {
     constexpr float seconds = UneaseSeconds;
     const Contour coming{{0, 0}, {seconds * 0.3f, 1}, {seconds * 0.45f, 0.2f}, {seconds * 0.7f, 0.8f}, {seconds, 0}};
     Signal notes(seconds);
     for (const float hertz : {146.75f, 155.5f}) {
-        notes.Add(Sine(seconds, Contour::Wandering(dice, seconds, 0.6f, hertz * 0.996f, hertz * 1.004f)));
+        const Contour pitch = Contour::Wandering(dice, seconds, 0.6f, hertz * 0.99f, hertz * 1.01f);
+        const Contour bowing = Contour::Wandering(dice, seconds, 0.4f, 0.3f, 1);
+        Signal note = Noise(dice, seconds).BandPass(pitch, 30).Level(0);
+        note.Layer(Strings(dice, seconds, pitch, 2, 0.15f).LowPass(700).Shape(bowing), -8);
+        notes.Layer(note, dice.Range(-2.0f, 0.0f));
     }
     return notes.Shape(coming * Contour::Wandering(dice, seconds, 0.3f, 0.5f, 1));
 }
@@ -486,10 +501,9 @@ void OrderAmbience(Recording& recording, Sounds& sounds) {
     recording.WideLoop(outside->layers[0], "Wind", -35, Night);
     recording.WideLoop(outside->layers[1], "Crickets", -40, Crickets);
     recording.Loop(outside->layers[2], "Town", -44, Town);
-    inside->layers.resize(3);
+    inside->layers.resize(2);
     recording.WideLoop(inside->layers[0], "House air", -41, Air);
-    recording.Loop(inside->layers[1], "Wiring", -44, Wiring);
-    recording.Loop(inside->layers[2], "Unease", -44, Unease);
+    recording.Loop(inside->layers[1], "Unease", -44, Unease);
 
     OrderIncidents(recording, *outside,
                    {{"Owl", -28, Owl, InTheTrees},

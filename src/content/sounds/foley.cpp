@@ -72,12 +72,75 @@ Signal Rustle(Random& dice, float seconds, float hertz, float cracksPerSecond) {
 }
 
 Signal Hum(Random& dice, float seconds, float hertz, int harmonics) {
-    Signal cycle(1 / hertz);
-    for (int harmonic = 1; harmonic <= harmonics; ++harmonic) {
-        const auto times = static_cast<float>(harmonic);
-        cycle.Add(Sine(1 / hertz, hertz * times), 0, dice.Signed() / times);
+    Signal hum(seconds);
+    const auto count = static_cast<double>(hum.samples.size());
+    if (hum.samples.empty()) {
+        return hum;
     }
-    return cycle.Repeat(seconds);
+    // Whole cycles, and drifts and swells that come round whole too, so that it loops at any length.
+    const double cycles = std::max(1.0, std::round(static_cast<double>(seconds) * hertz));
+    const auto turnsOver = [&](float shortest, float longest) {
+        return std::max(1.0, std::round(static_cast<double>(seconds) / dice.Range(shortest, longest)));
+    };
+    // The mains is never quite on its pitch: a slow drift of a few tenths of a hertz, and a faster waver on it.
+    struct Sway {
+        double turns;
+        float depth;
+        float phase;
+    };
+    const auto sway = [&](float shortest, float longest, float lowestHertz, float highestHertz) {
+        const double turns = turnsOver(shortest, longest);
+        const float depth = dice.Range(lowestHertz, highestHertz) * seconds / (2 * Pi * static_cast<float>(turns));
+        return Sway{turns, depth, dice.Range(0.0f, 2 * Pi)};
+    };
+    const std::array drifts{sway(15, 40, 0.12f, 0.3f), sway(3, 8, 0.04f, 0.1f)};
+    // Each harmonic swells and fades by itself, as what is plugged in somewhere changes.
+    struct Harmonic {
+        float cosine;
+        float sine;
+        Sway swell;
+    };
+    std::vector<Harmonic> overtones;
+    for (int harmonic = 1; harmonic <= harmonics; ++harmonic) {
+        const float phase = dice.Range(0.0f, 2 * Pi);
+        const float gain = dice.Signed() / static_cast<float>(harmonic);
+        overtones.push_back({gain * std::cos(phase),
+                             gain * std::sin(phase),
+                             {turnsOver(1.5f, 7), dice.Range(0.15f, 0.5f), dice.Range(0.0f, 2 * Pi)}});
+    }
+    constexpr std::size_t swellEvery = 32;
+    std::vector<float> swells(overtones.size());
+    for (std::size_t i = 0; i < hum.samples.size(); ++i) {
+        const double along = static_cast<double>(i) / count;
+        double turns = cycles * along;
+        for (const Sway& drift : drifts) {
+            turns += drift.depth * std::sin(2 * Pi * drift.turns * along + drift.phase);
+        }
+        if (i % swellEvery == 0) {
+            for (std::size_t h = 0; h < overtones.size(); ++h) {
+                const Sway& swell = overtones[h].swell;
+                swells[h] = static_cast<float>(1 + swell.depth * std::sin(2 * Pi * swell.turns * along + swell.phase));
+            }
+        }
+        // Each harmonic from the one below, by turning it once more.
+        const double angle = 2 * Pi * turns;
+        const auto cosine = static_cast<float>(std::cos(angle));
+        const auto sine = static_cast<float>(std::sin(angle));
+        float real = 1;
+        float imaginary = 0;
+        float sum = 0;
+        for (std::size_t h = 0; h < overtones.size(); ++h) {
+            const float turned = real * cosine - imaginary * sine;
+            imaginary = imaginary * cosine + real * sine;
+            real = turned;
+            sum += (imaginary * overtones[h].cosine + real * overtones[h].sine) * swells[h];
+        }
+        hum.samples[i] = sum;
+    }
+    // And the coil buzzes a little, as loud as the current runs.
+    constexpr float overlap = 0.25f;
+    Signal buzz = Noise(dice, seconds + overlap).BandPass(hertz * 5, 0.6f).Tremolo(hertz * 2, 0.9f);
+    return hum.Level(0).Layer(buzz.CrossFade(seconds), -20);
 }
 
 Signal Sparks(Random& dice, float seconds) {

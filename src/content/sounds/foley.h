@@ -62,7 +62,7 @@ Signal Thump(float hertz, float seconds);
 Signal Swish(Random& dice, float seconds, float fromHertz, float toHertz);
 /// Paper, plastic or leaves, about this pitch.
 Signal Rustle(Random& dice, float seconds, float hertz, float cracksPerSecond);
-/// The mains in a coil. It loops, if `seconds` holds a whole number of cycles.
+/// The mains in a coil, never quite steady. It loops at any length.
 Signal Hum(Random& dice, float seconds, float hertz, int harmonics);
 /// An arc that comes and goes.
 Signal Sparks(Random& dice, float seconds);

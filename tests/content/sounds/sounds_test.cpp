@@ -117,6 +117,10 @@ TEST(Clips, GrassIsASoftLowStepAndNotAHiss) {
     }
 }
 
+TEST(Clips, TheHouseLetsInALittleAirAboveItsRumbleAndHum) {
+    EXPECT_GT(ShareAbove(TheSounds().ambience.inside->layers.front(), 2000), 0.025f);
+}
+
 TEST(Clips, WhatSoundsForMinutesComesRoundOnlyAfterLongerThanAnyoneWaits) {
     const Sounds& sounds = TheSounds();
     // What a player hears most of while he hides or stands still.
