@@ -14,6 +14,10 @@ constexpr int ChasePasses = 3;
 constexpr float ChaseLoopSeconds = ChaseSeconds * ChasePasses;
 constexpr float JumpscareSeconds = 2.4f;
 
+/// His throat, which is longer than a man's.
+constexpr Vowel Deep{480, 820, 1900};
+constexpr Vowel Deeper{330, 640, 1700};
+
 /// A forearm on the bottom of a piano, with a drum and a sheet of steel.
 Signal Crash(Random& dice, float seconds) {
     Signal crash = Drum(dice, 48, seconds * 0.5f).Level(0).Layer(Strike(dice, Stuffs::SheetSteel), -4);
@@ -114,7 +118,7 @@ Signal Rasping(Random& dice) {
         const float out = Beat * dice.Range(0.9f, 1.1f);
         const Signal croak = Pulses(dice, out, {{0, dice.Range(40.0f, 55.0f)}, {out, 22}}, 0.15f);
         Signal exhale = BreathOut(dice, out).Level(0);
-        exhale.Layer(Mouthed(croak, {480, 820, 1900}, {330, 640, 1700}).Swell(0.3f), -2);
+        exhale.Layer(Mouthed(croak, Between(dice, Deep, Vowels::Ah), Between(dice, Deeper, Deep)).Swell(0.3f), -2);
         // Now and then he holds it, listening.
         if (!dice.Chance(0.12f)) {
             breath.Layer(exhale, dice.Range(-4.0f, 0.0f), time);
@@ -168,9 +172,10 @@ Signal Dread(Random& dice) {
     return sound;
 }
 
-/// Too slow, and with a chest too long to be a man's. No two breaths alike, and now and then he sniffs the air.
+/// Too slow, and with a chest too long to be a man's. No two breaths alike, and now and then he sniffs the air. It is
+/// all that is heard over a death, so it comes round only after longer than anyone looks at one.
 Signal Breathing(Random& dice) {
-    constexpr float seconds = 53;
+    constexpr float seconds = 151;
     Signal sound;
     for (float time = 0; time < seconds;) {
         if (dice.Chance(0.15f)) {
@@ -188,7 +193,10 @@ Signal Breathing(Random& dice) {
             const float rattle = dice.Range(1.2f, 1.9f);
             const Signal croak =
                 Pulses(dice, rattle, {{0, dice.Range(38.0f, 50.0f)}, {rattle, dice.Range(11.0f, 16.0f)}}, 0.12f);
-            sound.Layer(Mouthed(croak, {480, 820, 1900}, {330, 640, 1700}).Swell(0.3f), strength - 3, time + in + 0.3f);
+            // Mostly it falls, as the breath runs out; now and then it rises, or holds.
+            const Vowel from = Between(dice, Deep, Vowels::Ah);
+            const Vowel to = Between(dice, Deeper, dice.Chance(0.3f) ? Vowels::Oh : Deep);
+            sound.Layer(Mouthed(croak, from, to).Swell(0.3f), strength - 3, time + in + 0.3f);
         }
         time += in + out + dice.Range(0.2f, 1.4f);
     }
@@ -225,7 +233,9 @@ Signal Waiting(Random& dice) {
         const float out = dice.Range(0.8f, 1.7f);
         const float strength = dice.Range(-4.0f, 0.0f);
         breath.Layer(BreathIn(dice, in).Tremolo(dice.Range(5.0f, 8.0f), 0.6f), strength, time);
-        const Signal air = Mouthed(Noise(dice, out), Vowels::Eh, Vowels::Oo).Tremolo(dice.Range(5.0f, 7.0f), 0.6f);
+        const Vowel from = Between(dice, Vowels::Eh, Vowels::Ah);
+        const Signal air = Mouthed(Noise(dice, out), from, Between(dice, Vowels::Oo, Vowels::Oh))
+                               .Tremolo(dice.Range(5.0f, 7.0f), 0.6f);
         breath.Layer(Signal(air).Swell(0.3f), strength - 1, time + in + dice.Range(0.1f, 0.5f));
         time += in + out + (dice.Chance(0.15f) ? dice.Range(2.5f, 4.5f) : dice.Range(0.3f, 1.2f));
     }

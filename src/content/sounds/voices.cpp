@@ -58,14 +58,26 @@ Signal Mouthed(const Signal& source, const Vowel& from, const Vowel& to) {
     return Through(mouth, source);
 }
 
+Vowel Between(Random& dice, const Vowel& one, const Vowel& other) {
+    constexpr float off = 0.07f;
+    const float share = dice.Value();
+    Vowel vowel{};
+    for (std::size_t i = 0; i < vowel.size(); ++i) {
+        vowel.at(i) = Lerp(one.at(i), other.at(i), share) * dice.Range(1 - off, 1 + off);
+    }
+    return vowel;
+}
+
 Signal BreathIn(Random& dice, float seconds) {
-    return Mouthed(Noise(dice, seconds), Vowels::Oh, Vowels::Eh).HighPass(600).Swell(0.75f);
+    const Vowel from = Between(dice, Vowels::Oh, Vowels::Ah);
+    return Mouthed(Noise(dice, seconds), from, Between(dice, Vowels::Eh, Vowels::Ee)).HighPass(600).Swell(0.75f);
 }
 
 Signal BreathOut(Random& dice, float seconds) {
     // Something is loose in the throat.
     Signal air = Noise(dice, seconds).Level(0).Layer(Pulses(dice, seconds, {{0, 62}, {seconds, 34}}, 0.25f), -1);
-    return Mouthed(air, Vowels::Ah, Vowels::Oh).Swell(0.2f);
+    const Vowel from = Between(dice, Vowels::Ah, Vowels::Eh);
+    return Mouthed(air, from, Between(dice, Vowels::Oh, Vowels::Oo)).Swell(0.2f);
 }
 
 Signal Scream(Random& dice, float seconds, const Contour& hertz) {

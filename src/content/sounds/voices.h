@@ -19,6 +19,8 @@ inline constexpr Vowel Oo{320, 820, 2250};
 
 /// `source` through a mouth that moves from one vowel to another.
 Signal Mouthed(const Signal& source, const Vowel& from, const Vowel& to);
+/// Somewhere between two vowels, and a little off even that: a mouth never makes the same shape twice.
+Vowel Between(Random& dice, const Vowel& one, const Vowel& other);
 
 Signal BreathIn(Random& dice, float seconds);
 Signal BreathOut(Random& dice, float seconds);

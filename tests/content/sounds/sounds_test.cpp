@@ -123,8 +123,8 @@ TEST(Clips, TheHouseLetsInALittleAirAboveItsRumbleAndHum) {
 
 TEST(Clips, WhatSoundsForMinutesComesRoundOnlyAfterLongerThanAnyoneWaits) {
     const Sounds& sounds = TheSounds();
-    // What a player hears most of while he hides or stands still.
-    std::vector<ClipPtr> heardLongest = {sounds.hiding.waitingLoop};
+    // What a player hears most of while he hides, stands still or lies dead.
+    std::vector<ClipPtr> heardLongest = {sounds.hiding.waitingLoop, sounds.stalker.breathingLoop};
     for (const AmbiencePtr& place : {sounds.ambience.inside, sounds.ambience.outside}) {
         heardLongest.push_back(place->layers.front());
         EXPECT_GE(place->incidents.size(), 20);
@@ -132,9 +132,7 @@ TEST(Clips, WhatSoundsForMinutesComesRoundOnlyAfterLongerThanAnyoneWaits) {
     for (const ClipPtr& loop : heardLongest) {
         EXPECT_GT(loop->Length(), 120) << loop->name;
     }
-    for (const ClipPtr& loop : {sounds.stalker.breathingLoop, sounds.night.evilLoop}) {
-        EXPECT_GT(loop->Length(), 45) << loop->name;
-    }
+    EXPECT_GT(sounds.night.evilLoop->Length(), 45);
 }
 
 TEST(Clips, TheJumpscareDrownsEverything) {
