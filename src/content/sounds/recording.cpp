@@ -4,8 +4,17 @@
 
 #include <fmt/format.h>
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 #include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
 #include <numeric>
+#include <optional>
+#include <thread>
 
 namespace Content {
 namespace {
@@ -23,7 +32,9 @@ constexpr float LongestClosingSeconds = 0.3f;
 constexpr float TailSeconds = 0.02f;
 constexpr float TailDecibels = -45;
 /// How much each ear hears of the other's take.
-constexpr float Bleed = 0.4f;
+constexpr float BleedGain = 0.4f;
+/// How many loops are made at once, which is what the making holds most of.
+constexpr int LoopsAtOnce = 4;
 
 /// The root mean square of the last `TailSeconds`.
 float TailOf(const Signal& sound) {
@@ -40,6 +51,52 @@ void Finish(Signal& sound) {
     const bool isCutOff = TailOf(sound) > sound.Peak() * GainOf(TailDecibels);
     const float closing = isCutOff ? std::min(LongestClosingSeconds, sound.Seconds() / 3) : ClosingSeconds;
     sound.Fade(OpeningSeconds, closing);
+}
+
+/// Runs its work when it goes out of scope, however that happens.
+class AtExit {
+public:
+    explicit AtExit(std::function<void()> exitWork) : work(std::move(exitWork)) {}
+    AtExit(const AtExit&) = delete;
+    AtExit& operator=(const AtExit&) = delete;
+    ~AtExit() {
+        if (work) {
+            work();
+        }
+    }
+
+private:
+    std::function<void()> work;
+};
+
+/// Lets each ear of a wide loop hear some of the other's take, in place.
+void Bleed(Signal& left, Signal& right) {
+    const std::size_t length = std::max(left.samples.size(), right.samples.size());
+    left.samples.resize(length);
+    right.samples.resize(length);
+    for (std::size_t i = 0; i < length; ++i) {
+        const float heardLeft = left.samples[i];
+        left.samples[i] += right.samples[i] * BleedGain;
+        right.samples[i] += heardLeft * BleedGain;
+    }
+}
+
+/// A signal longer than this has pages of its own, which go back to the system when it is freed. Without a fixed
+/// threshold the allocator raises its own to the size of what was last freed, and keeps hundreds of megabytes of
+/// signals in its heaps after the clips are made.
+constexpr int LongSignalBytes = 1 << 20;
+
+void KeepLongSignalsApart() {
+#ifdef __GLIBC__
+    mallopt(M_MMAP_THRESHOLD, LongSignalBytes);
+#endif
+}
+
+/// What little the making leaves free in the allocator's heaps goes back too.
+void ReturnFreedMemory() {
+#ifdef __GLIBC__
+    malloc_trim(0);
+#endif
 }
 
 /// From the name, so that a new clip changes none of the others.
@@ -72,39 +129,79 @@ void Recording::WideLoop(ClipPtr& clip, const std::string& name, float decibels,
 
 std::vector<ClipPtr> Recording::Make() const {
     // Each ear of a wide loop is a take of its own, so that the longest loops take no longer than the rest.
-    std::vector<std::pair<std::size_t, int>> takes;
+    struct Take {
+        std::size_t order = 0;
+        int ear = 0;
+    };
+    std::vector<Take> loops;
+    std::vector<Take> shots;
     std::vector<std::vector<Signal>> channels(orders.size());
+    std::vector<std::atomic<int>> unmade(orders.size());
     for (std::size_t index = 0; index < orders.size(); ++index) {
         const int ears = orders[index].form == Form::WideLoop ? 2 : 1;
         channels[index].resize(ears);
+        unmade[index] = ears;
         for (int ear = 0; ear < ears; ++ear) {
-            takes.emplace_back(index, ear);
+            (orders[index].form == Form::OneShot ? shots : loops).push_back({index, ear});
         }
     }
-    // Loops are the longest, so they go first, and no core is left with one at the end.
-    std::ranges::stable_partition(takes, [this](const auto& take) { return orders[take.first].form != Form::OneShot; });
-    ParallelFor(takes.size(), [&](std::size_t take) {
-        const auto [index, ear] = takes[take];
-        channels[index][ear] = Perform(orders[index], ear);
-    });
+
+    KeepLongSignalsApart();
+    // A loop's signals are long, and its recipe holds several at once: a few loops at a time are made, first, and
+    // the short one-shots fill the other cores around them.
+    std::mutex mutex;
+    std::condition_variable loopDone;
+    std::size_t nextLoop = 0;
+    std::size_t nextShot = 0;
+    int loopsBeingMade = 0;
+    const auto nextTake = [&]() -> std::optional<Take> {
+        std::unique_lock lock(mutex);
+        while (true) {
+            if (nextLoop < loops.size() && loopsBeingMade < LoopsAtOnce) {
+                ++loopsBeingMade;
+                return loops[nextLoop++];
+            }
+            if (nextShot < shots.size()) {
+                return shots[nextShot++];
+            }
+            if (nextLoop == loops.size()) {
+                return std::nullopt;
+            }
+            loopDone.wait(lock);
+        }
+    };
+
+    const auto madeLoop = [&] {
+        const std::scoped_lock lock(mutex);
+        --loopsBeingMade;
+        loopDone.notify_all();
+    };
 
     std::vector<ClipPtr> clips(orders.size());
-    ParallelFor(orders.size(), [&](std::size_t index) {
-        const Order& order = orders[index];
-        std::vector<Signal>& ears = channels[index];
-        if (ears.size() == 2) {
-            const Signal left = ears[0];
-            ears[0].Add(ears[1], 0, Bleed);
-            ears[1].Add(left, 0, Bleed);
-        }
-        for (Signal& channel : ears) {
-            channel.Level(order.decibels).Limit(Ceiling);
-            if (order.form == Form::OneShot) {
-                Finish(channel);
+    ParallelFor(std::thread::hardware_concurrency(), [&](std::size_t) {
+        while (const std::optional<Take> take = nextTake()) {
+            const Order& order = orders[take->order];
+            std::vector<Signal>& ears = channels[take->order];
+            // A loop gives its place up even when its recipe throws, or the others would wait for good.
+            const AtExit givePlaceUp(order.form == Form::OneShot ? std::function<void()>() : madeLoop);
+            ears[take->ear] = Perform(order, take->ear);
+            // The last ear to be made finishes the clip, and lets its signals go.
+            if (--unmade[take->order] == 0) {
+                if (ears.size() == 2) {
+                    Bleed(ears[0], ears[1]);
+                }
+                for (Signal& channel : ears) {
+                    channel.Level(order.decibels).Limit(Ceiling);
+                    if (order.form == Form::OneShot) {
+                        Finish(channel);
+                    }
+                }
+                *order.clip = clips[take->order] = MakeClip(order.name, ears);
+                std::vector<Signal>().swap(ears);
             }
         }
-        *order.clip = clips[index] = MakeClip(order.name, ears);
     });
+    ReturnFreedMemory();
     return clips;
 }
 
