@@ -5,6 +5,8 @@
 namespace Content {
 namespace {
 
+constexpr float SoftestCrackHertz = 11000;
+
 /// Pitch is heard in ratios, so `share` 0.5 lies as many octaves from one end as from the other.
 float PitchBetween(float lowestHertz, float highestHertz, float share) {
     return lowestHertz * std::pow(highestHertz / lowestHertz, share);
@@ -66,8 +68,10 @@ Signal Swish(Random& dice, float seconds, float fromHertz, float toHertz) {
 Signal Rustle(Random& dice, float seconds, float hertz, float cracksPerSecond) {
     const Contour handling = Contour::Wandering(dice, seconds, 22, 0.1f, 1);
     Signal cracks = Crackle(dice, seconds, handling * cracksPerSecond).Add(Noise(dice, seconds), 0, 0.025f);
+    // Each crack spreads over a few samples, as a real one does: a crack one sample long is heard as a fault.
     return cracks.Shape(handling)
         .BandPass(Contour::Wandering(dice, seconds, 30, 0.6f, 1.5f) * hertz, 1.2f)
+        .LowPass(std::min(hertz * 4, SoftestCrackHertz))
         .Swell(0.25f);
 }
 

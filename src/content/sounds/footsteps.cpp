@@ -30,10 +30,10 @@ struct Floor {
 constexpr Floor Wood{Stuffs::Floorboard, 1900, {2600, 1500, 0.09f, -19}, 0.4f, Spaces::Room, -20};
 constexpr Floor Carpet{Stuffs::Floorboard, 330, {1500, 9000, 0.17f, -10}, 0.2f, Spaces::Room, -22};
 constexpr Floor Tile{Stuffs::Ceramic, 4500, {3800, 1200, 0.07f, -15}, 0, Spaces::Bathroom, -21};
-constexpr Floor Concrete{Stuffs::Stone, 2800, {3600, 1300, 0.15f, -7}, 0, std::nullopt, -20};
+constexpr Floor Concrete{Stuffs::Stone, 2800, {3600, 1300, 0.15f, -10}, 0, std::nullopt, -20};
 /// A soft blow on the earth, and the blades brushing the shoe: low and short, not a hiss.
 constexpr Floor Grass{Earth, Blow::Padded, {900, 700, 0.16f, -5}, 0, std::nullopt, -21};
-constexpr Floor Dirt{Earth, 900, {1700, 800, 0.2f, 1}, 0, std::nullopt, -21};
+constexpr Floor Dirt{Earth, 900, {1700, 800, 0.2f, -2}, 0, std::nullopt, -21};
 constexpr Floor Metal{Stuffs::Pipe, 1700, {3000, 900, 0.06f, -16}, 0, std::nullopt, -21};
 
 Signal Tread(Random& dice, const Floor& floor) {
