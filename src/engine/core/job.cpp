@@ -1,5 +1,7 @@
 #include "engine/core/job.h"
 
+#include <sys/resource.h>
+
 #include <atomic>
 #include <list>
 #include <thread>
@@ -7,6 +9,12 @@
 Event<const std::exception_ptr&>& UnobservedJobFailures() {
     thread_local Event<const std::exception_ptr&> failures;
     return failures;
+}
+
+void GiveWayToTheGame() {
+    // The nice value belongs to the thread that asks, and the threads that it starts take it on.
+    constexpr int Courtesy = 10;
+    setpriority(PRIO_PROCESS, 0, Courtesy);
 }
 
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work) {

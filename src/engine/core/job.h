@@ -51,6 +51,10 @@ private:
     std::future<Result> future;
 };
 
+/// Lets the pictures and the sound of the game go first on every core while this thread, and every thread that it
+/// starts from now on, works. For work in the background that is allowed to take longer, such as making the next scene.
+void GiveWayToTheGame();
+
 /// Calls `work` with every index from 0 up to `count`, on all cores, and returns when all are done.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work);
 

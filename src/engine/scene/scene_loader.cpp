@@ -33,7 +33,10 @@ void SceneLoader::LoadInBackground(std::string_view name) {
     }
     next = IndexOf(name);
     if (next && !entries[*next].blueprint) {
-        drawing = std::make_unique<Job<Blueprint>>(entries[*next].draw);
+        drawing = std::make_unique<Job<Blueprint>>([draw = entries[*next].draw] {
+            GiveWayToTheGame();
+            return draw();
+        });
     }
 }
 
