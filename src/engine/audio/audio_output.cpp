@@ -10,6 +10,7 @@
 #include <unistd.h>
 
 #include <map>
+#include <unordered_map>
 
 namespace {
 
@@ -45,14 +46,67 @@ ALCdevice* OpenSpeakers() {
     return speakers;
 }
 
+/// One buffer on the device for each clip that is heard, which all its voices share, and which goes with the clip.
+class Bank {
+public:
+    Bank() = default;
+    Bank(const Bank&) = delete;
+    Bank& operator=(const Bank&) = delete;
+    ~Bank() { Clear(); }
+
+    ALuint BufferOf(const ClipPtr& clip) {
+        Entry& entry = entries[clip.get()];
+        // A clip made where a freed one was is another clip.
+        if (entry.clip.owner_before(clip) || clip.owner_before(entry.clip)) {
+            Free(entry);
+            const auto bytes = static_cast<ALsizei>(std::span(clip->samples).size_bytes());
+            const ALenum format = clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
+            alGenBuffers(1, &entry.buffer);
+            alBufferData(entry.buffer, format, clip->samples.data(), bytes, AudioClip::SampleRate);
+            entry.clip = clip;
+        }
+        return entry.buffer;
+    }
+
+    /// Frees the buffers of clips that nobody holds any more. A voice holds its clip until its channel is gone.
+    void Sweep() {
+        for (auto entry = entries.begin(); entry != entries.end();) {
+            if (entry->second.clip.expired()) {
+                Free(entry->second);
+                entry = entries.erase(entry);
+            } else {
+                ++entry;
+            }
+        }
+    }
+
+    void Clear() {
+        for (auto& [clip, entry] : entries) {
+            Free(entry);
+        }
+        entries.clear();
+    }
+
+private:
+    struct Entry {
+        std::weak_ptr<const AudioClip> clip;
+        ALuint buffer = 0;
+    };
+
+    static void Free(Entry& entry) {
+        if (entry.buffer != 0) {
+            alDeleteBuffers(1, &entry.buffer);
+            entry.buffer = 0;
+        }
+    }
+
+    std::unordered_map<const AudioClip*, Entry> entries;
+};
+
 /// One voice on the device.
 class Channel {
 public:
-    explicit Channel(const AudioClip& clip) {
-        const auto bytes = static_cast<ALsizei>(std::span(clip.samples).size_bytes());
-        const ALenum format = clip.channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-        alGenBuffers(1, &buffer);
-        alBufferData(buffer, format, clip.samples.data(), bytes, AudioClip::SampleRate);
+    Channel(ClipPtr voiced, ALuint buffer) : clip(std::move(voiced)) {
         alGenSources(1, &source);
         alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
         alSourcef(source, AL_SOURCE_RADIUS, SourceRadius);
@@ -60,10 +114,7 @@ public:
     }
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
-    ~Channel() {
-        alDeleteSources(1, &source);
-        alDeleteBuffers(1, &buffer);
-    }
+    ~Channel() { alDeleteSources(1, &source); }
 
     /// `welcome` scales a voice that a scene has only just begun. A stopped voice fades out over `fadeSeconds`.
     void Follow(const Voice& voice, double now, float welcome, double fadeSeconds) {
@@ -125,7 +176,8 @@ private:
         }
     }
 
-    ALuint buffer = 0;
+    /// Its buffer lives as long as this does.
+    ClipPtr clip;
     ALuint source = 0;
     float gain = 0;
     std::optional<double> pausedSince;
@@ -156,6 +208,7 @@ public:
     Device& operator=(const Device&) = delete;
     ~Device() {
         channels.clear();
+        bank.Clear();
         if (context) {
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(context);
@@ -176,13 +229,18 @@ public:
             // The old scene's voices stop in the first frames of the new one, all over the same fade.
             const bool isLeaving = isOld && sinceLoad < SceneFadeSeconds;
             const double fadeSeconds = isLeaving ? SceneFadeSeconds : voice.stopSeconds;
-            channels.try_emplace(voice.id, *voice.clip)
-                .first->second.Follow(voice, now, isOld ? 1 : welcome, fadeSeconds);
+            auto channel = channels.find(voice.id);
+            if (channel == channels.end()) {
+                channel = channels.try_emplace(voice.id, voice.clip, bank.BufferOf(voice.clip)).first;
+            }
+            channel->second.Follow(voice, now, isOld ? 1 : welcome, fadeSeconds);
         }
         for (const auto& [id, channel] : channels) {
             channel.Turn(now);
         }
-        std::erase_if(channels, [now](const auto& entry) { return entry.second.IsSpent(now); });
+        if (std::erase_if(channels, [now](const auto& entry) { return entry.second.IsSpent(now); }) > 0) {
+            bank.Sweep();
+        }
     }
 
     /// The voices begun so far belong to the scene that is going.
@@ -227,6 +285,7 @@ private:
     const Clock& clock;
     ALCdevice* handle;
     ALCcontext* context = nullptr;
+    Bank bank;
     std::map<std::uint64_t, Channel> channels;
     struct {
         std::uint64_t lastOldVoice = 0;

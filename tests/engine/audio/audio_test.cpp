@@ -228,6 +228,27 @@ TEST_F(Hearing, AStoppedSourceCanDieAwayOverItsOwnTail) {
     EXPECT_LT(Listen().left.Peak(), 1e-4f);
 }
 
+TEST_F(Hearing, VoicesOfOneClipShareItAndTheNextClipIsHeardAsItself) {
+    ClipPtr tone = Tone(1000);
+    auto& first = Spawn<AudioSource>();
+    auto& second = Spawn<AudioSource>();
+    PlayLoop(&first, tone);
+    PlayLoop(&second, tone);
+    EXPECT_NEAR(Hertz(), 1000, 15);
+    // The first voice's channel goes, and the other still has the clip to play.
+    first.Object().Destroy();
+    Run(0.5s);
+    EXPECT_GT(Listen().left.Peak(), 0.2f);
+    EXPECT_NEAR(Hertz(), 1000, 15);
+
+    // Once nothing plays it the clip is let go, and the next clip is likely to be made where it was.
+    second.Object().Destroy();
+    Run(0.5s);
+    tone.reset();
+    PlayLoop(&Spawn<AudioSource>(), Tone(500));
+    EXPECT_NEAR(Hertz(), 500, 15);
+}
+
 TEST_F(Hearing, AClickShorterThanAFrameIsStillHeard) {
     Spawn<AudioSource>().PlayOneShot(Tone(1000, 0.005f));
     Step(3);
