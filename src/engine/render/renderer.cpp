@@ -14,7 +14,7 @@ Renderer::Renderer(Runtime& shown)
 namespace {
 
 constexpr std::size_t TexturesAPicture = 12;
-constexpr std::size_t WarmUpShares = 4;
+constexpr std::size_t WarmUpShares = 8;
 
 } // namespace
 
