@@ -33,8 +33,8 @@ constexpr float TailSeconds = 0.02f;
 constexpr float TailDecibels = -45;
 /// How much each ear hears of the other's take.
 constexpr float BleedGain = 0.4f;
-/// How many loops are made at once, which is what the making holds most of.
-constexpr int LoopsAtOnce = 4;
+/// How many loops are made at once, which is what the making holds most of. Fewer take much longer.
+constexpr int LoopsAtOnce = 8;
 
 /// The root mean square of the last `TailSeconds`.
 float TailOf(const Signal& sound) {
@@ -81,10 +81,11 @@ void Bleed(Signal& left, Signal& right) {
     }
 }
 
-/// A signal longer than this has pages of its own, which go back to the system when it is freed. Without a fixed
-/// threshold the allocator raises its own to the size of what was last freed, and keeps hundreds of megabytes of
-/// signals in its heaps after the clips are made.
-constexpr int LongSignalBytes = 1 << 20;
+/// A signal longer than this, half a minute, has pages of its own, which go back to the system when it is freed.
+/// Without a fixed threshold the allocator raises its own to the size of what was last freed, and keeps hundreds of
+/// megabytes of signals in its heaps after the clips are made. Shorter ones reuse the heaps' memory, which is quicker
+/// than fresh pages each time.
+constexpr int LongSignalBytes = 1 << 22;
 
 void KeepLongSignalsApart() {
 #ifdef __GLIBC__
