@@ -52,6 +52,13 @@ void AudioSource::Stop() {
     SetState(*this, Voice::State::Stopped);
 }
 
+void AudioSource::Cut() {
+    for (Voice& voice : VoicesOf(*this)) {
+        voice.stopSeconds = 0;
+        voice.state = Voice::State::Stopped;
+    }
+}
+
 void AudioSource::Pause() {
     SetState(*this, Voice::State::Paused);
 }
@@ -105,6 +112,12 @@ void PlayOneShot(AudioSource* source, const ClipPtr& clip, float volumeScale) {
 void Stop(AudioSource* source) {
     if (source) {
         source->Stop();
+    }
+}
+
+void Cut(AudioSource* source) {
+    if (source) {
+        source->Cut();
     }
 }
 

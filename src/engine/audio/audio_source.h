@@ -43,6 +43,8 @@ public:
 
     // These reach the one-shots too.
     void Stop();
+    /// Stops without the tail of `stopSeconds`, as quickly as the device can without a click.
+    void Cut();
     void Pause();
     void Resume();
     /// A paused source is not playing.
@@ -68,6 +70,7 @@ void Play(AudioSource* source, const ClipPtr& clip);
 void PlayLoop(AudioSource* source, const ClipPtr& clip);
 void PlayOneShot(AudioSource* source, const ClipPtr& clip, float volumeScale = 1);
 void Stop(AudioSource* source);
+void Cut(AudioSource* source);
 /// Stops the source, switches its looping off and takes its clip away.
 void StopAndClear(AudioSource* source);
 void Pause(AudioSource* source);

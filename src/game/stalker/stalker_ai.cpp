@@ -142,6 +142,8 @@ void StalkerAI::ResetForNight(int /*nightNumber*/) {
 void StalkerAI::BeginJumpscare() {
     ++externalPauseCount;
     TryZeroAgentVelocity();
+    // The catch silences the chase at once, rather than over its tail: the scream comes out of nothing.
+    Cut(audioSource);
     EndChaseEffects();
     SetTrigger(enemyAnimator, StalkerParameter::Jumpscare);
 }

@@ -228,6 +228,15 @@ TEST_F(Hearing, AStoppedSourceCanDieAwayOverItsOwnTail) {
     EXPECT_LT(Listen().left.Peak(), 1e-4f);
 }
 
+TEST_F(Hearing, ACutSourceIsSilentAtOnceWhateverItsTail) {
+    AudioSource& source = Place({});
+    source.stopSeconds = 2;
+    const float before = Listen().left.Peak();
+    source.Cut();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_LT(Listen().left.Peak(), before * 0.001f);
+}
+
 TEST_F(Hearing, VoicesOfOneClipShareItAndTheNextClipIsHeardAsItself) {
     ClipPtr tone = Tone(1000);
     auto& first = Spawn<AudioSource>();
