@@ -1,9 +1,9 @@
 #include "game/house/simple_open_close.h"
 
 #include "engine/animation/animator.h"
-#include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/physics.h"
 #include "game/house/door_manager.h"
+#include "game/house/door_obstacle.h"
 #include "game/names.h"
 
 namespace Lanecrest {
@@ -11,8 +11,6 @@ namespace {
 
 constexpr float FromItsStart = 0;
 constexpr float AtItsEnd = 1;
-/// As for a tweened door.
-constexpr float CarvingDelay = 1.5f;
 
 } // namespace
 
@@ -128,14 +126,12 @@ void SimpleOpenClose::Move(bool open, float normalizedTime) {
 }
 
 Sequence SimpleOpenClose::CarveLater(bool carve) {
-    co_await Seconds(CarvingDelay);
+    co_await Seconds(DoorCarvingDelay);
     SetCarving(carve);
 }
 
 void SimpleOpenClose::SetCarving(bool carve) const {
-    if (navObs && !isLocked) {
-        navObs->carving = carve;
-    }
+    SetDoorCarving(navObs, isLocked, carve);
 }
 
 Sequence SimpleOpenClose::TemporarilyDisableColliders() {

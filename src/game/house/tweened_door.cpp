@@ -1,14 +1,13 @@
 #include "game/house/tweened_door.h"
 
-#include "engine/navigation/nav_obstacle.h"
 #include "engine/physics/physics.h"
+#include "game/house/door_obstacle.h"
 #include "game/items/player_inventory.h"
 #include "game/names.h"
 
 namespace {
 
 constexpr float ColliderOffSeconds = 2;
-constexpr float CarvingDelay = 1.5f;
 
 } // namespace
 
@@ -18,9 +17,7 @@ TweenedDoor::TweenedDoor() {
 
 void TweenedDoor::FindObstacle() {
     navObs = Object().Get<NavObstacle>();
-    if (navObs && !locked) {
-        navObs->carving = false;
-    }
+    SetDoorCarving(navObs, locked, false);
 }
 
 void TweenedDoor::NoteClosedPose() {
@@ -61,9 +58,7 @@ bool TweenedDoor::CheckForKey(std::string_view codeCheck) const {
 
 void TweenedDoor::Unlock() {
     locked = false;
-    if (navObs) {
-        navObs->carving = false;
-    }
+    SetDoorCarving(navObs, locked, false);
 }
 
 void TweenedDoor::OpenDoor() {
@@ -121,10 +116,8 @@ Sequence TweenedDoor::EnableColliderLater() {
 }
 
 Sequence TweenedDoor::CarveLater(bool carving) {
-    co_await Seconds(CarvingDelay);
-    if (navObs && !locked) {
-        navObs->carving = carving;
-    }
+    co_await Seconds(DoorCarvingDelay);
+    SetDoorCarving(navObs, locked, carving);
 }
 
 Sequence TweenedDoor::DebugSwing() {
