@@ -24,6 +24,9 @@ void StageStalker(Studio& studio);
 void StageIntro(Studio& studio);
 void StageWords(Studio& studio);
 
+/// The stalker catches the player face to face, and the death panel comes up.
+void ShowDeath(Studio& studio);
+
 inline constexpr auto Chapters = std::to_array<Chapter>({
     {"boot", StageBoot},
     {"menu", StageMenu},

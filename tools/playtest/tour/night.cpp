@@ -55,11 +55,15 @@ void StageNight(Studio& studio) {
     studio.SnapAllShapes("pause");
     pause.ResumeGame();
 
+    ShowDeath(studio);
+    studio.SnapAllShapes("death");
+}
+
+void ShowDeath(Studio& studio) {
     auto& death = studio.Find<DeathManager>();
     GameObject& stalker = studio.Find<StalkerAI>().Object();
     const Cast& cast = studio.Service<Cast>();
     stalker.SetPosition(cast.Eye() + cast.player->Object().Forward());
     death.HandlePlayerDeath(&stalker);
     studio.RunUntil([&] { return death.deathPanelRoot->IsActive(); }, 10s);
-    studio.SnapAllShapes("death");
 }

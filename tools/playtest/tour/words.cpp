@@ -2,10 +2,7 @@
 #include "engine/input/input.h"
 #include "game/names.h"
 #include "game/night/configuration_panel_manager.h"
-#include "game/night/death_manager.h"
 #include "game/night/tutorial_manager.h"
-#include "game/stalker/stalker_ai.h"
-#include "playtest/bot/cast.h"
 #include "playtest/tour/chapters.h"
 #include "services/localisation.h"
 #include "services/localised_text.h"
@@ -32,12 +29,7 @@ void SnapHints(Studio& studio, const std::string& code) {
 }
 
 void SnapDeath(Studio& studio, const std::string& code) {
-    auto& death = studio.Find<DeathManager>();
-    GameObject& stalker = studio.Find<StalkerAI>().Object();
-    const Cast& cast = studio.Service<Cast>();
-    stalker.SetPosition(cast.Eye() + cast.player->Object().Forward());
-    death.HandlePlayerDeath(&stalker);
-    studio.RunUntil([&] { return death.deathPanelRoot->IsActive(); }, 10s);
+    ShowDeath(studio);
     studio.SnapAllShapes(code + "-death");
     // The panel stops the clock, and a scene that is loaded over it would stand still.
     studio.GetRuntime().GetClock().SetTimeScale(1);
