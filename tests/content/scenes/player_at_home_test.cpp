@@ -292,8 +292,9 @@ TEST_F(PlayerAtHome, TheConversationBoxLiesOverNoTouchControlAtAnyWidth) {
         for (const GameObject* control : controls) {
             EXPECT_FALSE(boxRect.Touches(ScreenRectOf(*control))) << control->name << " at " << size.x << "x" << size.y;
         }
-        // Where it fits, at the foot of the screen.
-        EXPECT_EQ(boxRect.max.y > 600, size.x >= 1280) << size.x << "x" << size.y;
+        // At the foot of the screen, under the face of whoever speaks.
+        EXPECT_GT(boxRect.max.y, 600) << size.x << "x" << size.y;
+        EXPECT_GT(boxRect.min.y, size.y / 2) << size.x << "x" << size.y;
     }
 }
 
