@@ -79,6 +79,32 @@ TEST(Figures, ALoopIsFoundAtItsLengthAndNoiseOrAHumIsNoLoop) {
     }
 }
 
+TEST(Figures, AFallInLevelIsNoLoopButALoopThatFallsIsOne) {
+    Noise noise;
+    // A chase, and then the quiet of a hiding place: nothing in it comes back.
+    std::vector<float> fall = noise.Make(15, -18);
+    Add(fall, noise.Make(40, -30));
+    EXPECT_LT(Figures::EnvelopeRepeat(fall, Rate, 2, 27).correlation, 0.2);
+
+    // A bar of knocks, over and over, that falls as far: the same bar.
+    std::vector<float> bar = noise.Make(3.1, -45);
+    for (const double knock : {0.0, 0.5, 0.9, 1.7, 2.2}) {
+        const std::vector<float> hit = noise.Make(0.08, -15);
+        std::copy(hit.begin(), hit.end(), bar.begin() + static_cast<std::ptrdiff_t>(knock * Rate));
+    }
+    std::vector<float> bars;
+    for (int i = 0; i < 18; ++i) {
+        std::vector<float> played = bar;
+        for (float& sample : played) {
+            sample *= i < 5 ? 1.0f : 0.25f;
+        }
+        Add(bars, played);
+    }
+    const Figures::Repeat found = Figures::EnvelopeRepeat(bars, Rate, 2, 27);
+    EXPECT_GT(found.correlation, 0.8);
+    EXPECT_NEAR(std::fmod(found.lag + 0.05, 3.1), 0.05, 0.03);
+}
+
 TEST(Figures, AStirIsCountedOnceAndASteadySoundHasNoneAndLittleRange) {
     Noise noise;
     const std::vector<float> steady = noise.Make(60, -40);
@@ -124,6 +150,21 @@ TEST(Figures, FallsAreMeasuredFromTheLeadAndAFadeIsNoCut) {
     std::vector<float> cut = noise.Make(1, -20);
     Add(cut, std::vector<float>(Rate));
     EXPECT_NEAR(Figures::LargestSuddenFall(cut, Rate), 40, 0.5);
+
+    // Over a quiet house: coming in at once rises all the way within 20 ms; over a quarter of a second, hardly.
+    const std::vector<float> house = noise.Make(1.5, -45);
+    std::vector<float> click = noise.Make(1, -20);
+    click.insert(click.begin(), Rate / 2, 0.0f);
+    std::vector<float> swell = click;
+    for (std::size_t i = 0; i < static_cast<std::size_t>(Rate / 4); ++i) {
+        swell[Rate / 2 + i] *= static_cast<float>(i) / (Rate / 4.0f);
+    }
+    for (std::size_t i = 0; i < house.size(); ++i) {
+        click[i] += house[i];
+        swell[i] += house[i];
+    }
+    EXPECT_NEAR(Figures::LargestSuddenRise(click, Rate, 0.01, 0.02), 25, 1);
+    EXPECT_LT(Figures::LargestSuddenRise(swell, Rate, 0.01, 0.02), 10);
 
     std::vector<float> faded = noise.Make(2, -20);
     for (std::size_t i = faded.size() / 2; i < faded.size(); ++i) {

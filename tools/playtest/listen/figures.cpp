@@ -11,6 +11,8 @@ namespace {
 
 constexpr double EnvelopeSeconds = 0.01;
 constexpr double EnvelopeWindowSeconds = 0.04;
+/// The envelope is heard against its own level over this, so that a sound that grows louder or quieter is no loop.
+constexpr double EnvelopeLevelSeconds = 5;
 constexpr double StirBlockSeconds = 0.1;
 constexpr double StirHistorySeconds = 5;
 constexpr double StirDecibels = 6;
@@ -145,7 +147,21 @@ Repeat EnvelopeRepeat(std::span<const float> mono, int rate, double shortest, do
         }
         envelope.push_back(std::sqrt(sum));
     }
-    return StrongestRepeat(std::move(envelope), 1 / EnvelopeSeconds, shortest, longest, false);
+    // A fall from a chase to the quiet of a hiding place is not a rhythm: without this it would correlate with itself
+    // at every short lag.
+    std::vector<double> below(envelope.size() + 1);
+    for (std::size_t i = 0; i < envelope.size(); ++i) {
+        below[i + 1] = below[i] + envelope[i];
+    }
+    const auto reach = static_cast<std::size_t>(EnvelopeLevelSeconds / EnvelopeSeconds / 2);
+    std::vector<double> levelled(envelope.size());
+    for (std::size_t i = 0; i < envelope.size(); ++i) {
+        const std::size_t from = i > reach ? i - reach : 0;
+        const std::size_t to = std::min(envelope.size(), i + reach + 1);
+        const double level = (below[to] - below[from]) / static_cast<double>(to - from);
+        levelled[i] = level > 0 ? envelope[i] / level : 0;
+    }
+    return StrongestRepeat(std::move(levelled), 1 / EnvelopeSeconds, shortest, longest, false);
 }
 
 double StirsPerMinute(std::span<const float> mono, int rate) {
@@ -216,6 +232,16 @@ double LargestSuddenFall(std::span<const float> mono, int rate) {
         fall = std::max(fall, std::max(curve[i], FallFloor) - std::max(curve[i + apart], FallFloor));
     }
     return fall;
+}
+
+double LargestSuddenRise(std::span<const float> mono, int rate, double blockSeconds, double apartSeconds) {
+    const std::vector<double> curve = LoudnessCurve(mono, rate, blockSeconds, blockSeconds / 10);
+    const auto apart = static_cast<std::size_t>(std::lround(apartSeconds / (blockSeconds / 10)));
+    double rise = 0;
+    for (std::size_t i = 0; i + apart < curve.size(); ++i) {
+        rise = std::max(rise, std::max(curve[i + apart], FallFloor) - std::max(curve[i], FallFloor));
+    }
+    return rise;
 }
 
 std::vector<double> PowerSpectrum(std::span<const float> mono, std::size_t size) {

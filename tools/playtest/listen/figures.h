@@ -36,7 +36,8 @@ struct Repeat {
 /// `shortest` to `longest` seconds, with every band of the spectrum weighed alike so that a steady hum does not pass
 /// for a loop. A clip that loops sample for sample gives nearly 1, upside down too, and fresh noise nearly 0.
 Repeat WaveformRepeat(std::span<const float> mono, int rate, double shortest, double longest);
-/// The same, of the loudness every 10 ms: a loop whose samples drift, or a regular beat, shows here.
+/// The same, of the loudness every 10 ms against the level of the seconds around it: a loop whose samples drift, or a
+/// regular beat, shows here, and a sound that only grows louder or quieter does not.
 Repeat EnvelopeRepeat(std::span<const float> mono, int rate, double shortest, double longest);
 
 /// How often a 100 ms block stands 6 dB over the median of the 5 s before it, per minute; a run of such blocks counts
@@ -50,6 +51,9 @@ double LeftRightCorrelation(std::span<const float> stereo);
 double LargestFallBelowLead(std::span<const float> mono, int rate, double leadSeconds);
 /// The largest drop from a 100 ms block to the next, in steps of 10 ms, with `FallFloor` for silence.
 double LargestSuddenFall(std::span<const float> mono, int rate);
+/// The largest rise from a block of `blockSeconds` to the one `apartSeconds` after it, in steps of a tenth of a block:
+/// a sound that comes in as a click rises far within a few blocks.
+double LargestSuddenRise(std::span<const float> mono, int rate, double blockSeconds, double apartSeconds);
 
 /// The mean power in each of `size / 2` bands from 0 to half the rate, over Hann windows of `size` samples that overlap
 /// by half. `size` is a power of two.

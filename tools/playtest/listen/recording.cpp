@@ -192,21 +192,53 @@ private:
 
     std::vector<std::string> Chases() {
         constexpr double Lead = 2;
+        // Where its sting comes in, in blocks short enough to hear a click.
+        constexpr double OnsetBefore = 0.3;
+        constexpr double OnsetAfter = 0.6;
+        constexpr double OnsetBlock = 0.01;
+        constexpr double OnsetApart = 0.02;
         std::vector<std::string> all;
         // A catch ends what the player hears of it.
         for (const Window& window : Windows(recording, "chase_start", {"chase_end", "death"})) {
             const double correlation = Figures::LeftRightCorrelation(Stereo(window.start, window.end));
             const double fall = Figures::LargestFallBelowLead(Mono(window.start, window.end), Recording::Rate, Lead);
+            const double rise = Figures::LargestSuddenRise(Mono(window.start - OnsetBefore, window.start + OnsetAfter),
+                                                           Recording::Rate, OnsetBlock, OnsetApart);
             Worst("chase_left_right_correlation", correlation);
             Worst("chase_fall_db", fall);
-            all.push_back(Object()
-                              .Add("start", window.start)
-                              .Add("seconds", window.Seconds())
-                              .Add("left_right_correlation", correlation)
-                              .Add("largest_fall_db", fall)
-                              .Text());
+            Worst("chase_onset_rise_db", rise);
+            Object figures;
+            figures.Add("start", window.start)
+                .Add("seconds", window.Seconds())
+                .Add("left_right_correlation", correlation)
+                .Add("largest_fall_db", fall)
+                .Add("onset_rise_db", rise);
+            all.push_back(LeadUp(window.start, figures).Text());
         }
         return all;
+    }
+
+    /// How the night has changed from its start to the moment a chase begins: the median loudness of whole seconds,
+    /// and where the spectrum is centred.
+    Object LeadUp(double chase, Object figures) const {
+        // The night's title card has gone by then.
+        constexpr double Settled = 10;
+        constexpr double Span = 20;
+        const Recording::Moment* night = nullptr;
+        for (const Recording::Moment& moment : recording.timeline) {
+            night = moment.t <= chase && moment.event == "night" ? &moment : night;
+        }
+        if (!night || night->t + Settled + Span > chase - Span) {
+            return figures;
+        }
+        const auto sound = [&](double start) {
+            const std::span<const float> part = Mono(start, start + Span);
+            return std::pair(Figures::Median(Figures::LoudnessCurve(part, Recording::Rate, 1, 1)),
+                             Figures::CentreOver(Figures::PowerSpectrum(part, StepSpectrumSize), {}, Recording::Rate));
+        };
+        const auto [startLevel, startCentre] = sound(night->t + Settled);
+        const auto [lastLevel, lastCentre] = sound(chase - Span);
+        return figures.Add("lead_up_db", lastLevel - startLevel).Add("lead_up_centre_hz", lastCentre - startCentre);
     }
 
     double Bed(const std::string& where) const {
@@ -216,15 +248,27 @@ private:
 
     std::vector<std::string> Jumpscares() {
         constexpr double Block = 0.1;
+        const auto loudest = [&](double start, double end) {
+            const std::vector<double> curve = Figures::LoudnessCurve(Mono(start, end), Recording::Rate, Block, Block);
+            return curve.empty() ? NoFigure : *std::ranges::max_element(curve);
+        };
         std::vector<std::string> all;
+        bool isChased = false;
         for (const Recording::Moment& moment : recording.timeline) {
+            isChased =
+                moment.event == "chase_start" || (isChased && moment.event != "chase_end" && moment.event != "scene");
             if (moment.event == "jumpscare") {
-                const std::vector<double> curve =
-                    Figures::LoudnessCurve(Mono(moment.t, moment.t + JumpscareSeconds), Recording::Rate, Block, Block);
-                const double peak = curve.empty() ? NoFigure : *std::ranges::max_element(curve);
+                const double peak = loudest(moment.t, moment.t + JumpscareSeconds);
                 Worst("jumpscare_over_house_db", peak - Bed("house"), true);
-                all.push_back(
-                    Object().Add("t", moment.t).Add("peak_db", peak).Add("over_house_db", peak - Bed("house")).Text());
+                Object figures;
+                figures.Add("t", moment.t).Add("peak_db", peak).Add("over_house_db", peak - Bed("house"));
+                // A catch at the end of a chase has to stand out of the chase itself.
+                if (isChased) {
+                    const double overChase = peak - loudest(moment.t - 1, moment.t);
+                    Worst("jumpscare_over_chase_db", overChase, true);
+                    figures.Add("over_chase_db", overChase);
+                }
+                all.push_back(figures.Text());
             }
         }
         return all;
