@@ -9,6 +9,7 @@
 Renderer::Renderer(Runtime& shown)
     : runtime(shown), display(shown.Get<Display>()), shaderFolder(shown.Settings().assetFolder / "shaders") {
     runtime.GetLoader().loaded.Add(lifetime, [this](const std::string&) { isSceneNew = true; });
+    WarmUp(true);
 }
 
 namespace {
@@ -35,6 +36,9 @@ Texture Renderer::Photograph() {
 bool Renderer::DrawWorld(bool isHurried) {
     const Camera* camera = Camera::Shown(runtime.GetScene());
     if (!camera) {
+        if (!isHurried) {
+            WarmUp(false);
+        }
         return false;
     }
     if (std::exchange(isSceneNew, false)) {
@@ -62,12 +66,35 @@ bool Renderer::DrawWorld(bool isHurried) {
         --sharesToDraw;
     }
 
-    if (!pipeline || !pipeline->IsFor(view.quality)) {
-        pipeline = std::make_unique<WorldPipeline>(shaderFolder, view.quality, packer);
-    }
+    MakePipeline(view.quality);
     layers.Bind();
     pipeline->Draw(queue, view, display.size, TapeDamage());
     return !isWarmingUp;
+}
+
+bool Renderer::MakePipeline(const Quality& quality) {
+    if (pipeline && pipeline->IsFor(quality)) {
+        return false;
+    }
+    pipeline = std::make_unique<WorldPipeline>(shaderFolder, quality, packer);
+    return true;
+}
+
+void Renderer::WarmUp(bool wholly) {
+    const Quality& quality = Qualities.at(display.QualityLevel());
+    // Making the pipeline's shaders is a picture's work of its own.
+    if (MakePipeline(quality) && !wholly) {
+        return;
+    }
+    while (!pipeline->IsWarm()) {
+        const View view(runtime, quality);
+        queue.Begin(view);
+        layers.Bind();
+        pipeline->Draw(queue, view, display.size, 0);
+        if (!wholly) {
+            return;
+        }
+    }
 }
 
 bool Renderer::Ready(bool isHurried) {

@@ -23,6 +23,11 @@ public:
 private:
     /// False when no camera runs, or while a new scene is still being readied. `isHurried` readies it at once.
     bool DrawWorld(bool isHurried);
+    /// Draws pictures of nothing with each of the world's shaders, so that they are made before a scene comes up: all
+    /// at once as it starts, or else one a picture while there is nothing to show (after a change of quality).
+    void WarmUp(bool wholly);
+    /// True when it had to be made.
+    bool MakePipeline(const Quality& quality);
     /// Sends a little more of a new scene to the device; true once all has gone.
     bool Ready(bool isHurried);
     /// Every texture that the scene could show, even on things that are hidden for now.

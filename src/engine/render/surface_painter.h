@@ -15,6 +15,8 @@ public:
     /// A driver finishes a shader when it is first drawn with, which takes long enough to be felt. Each call has one
     /// more finished ahead of its need, until there are none left.
     void WarmUp(const View& view);
+    /// Once every shader has been drawn with.
+    bool IsWarm() const { return warmed == VariantCount; }
 
 private:
     enum class Surface : std::uint8_t { Plain, Rich, CutOut, Blended };

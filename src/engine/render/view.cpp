@@ -35,16 +35,10 @@ bool Shines(const Light& light, Light::Kind kind) {
 } // namespace
 
 View::View(const Camera& camera, const Quality& drawnAt)
-    : quality(drawnAt), environment(camera.Object().GetRuntime().Get<Environment>()),
-      frustum(camera.Object().Position(), camera.Object().Rotation(), camera.Spread()), nearClip(camera.nearClip),
-      farClip(camera.farClip), pixelSpread(2 * frustum.Spread().y / static_cast<float>(quality.lines)),
-      detail(quality.detail * std::max(OrdinarySpread / frustum.Spread().y, 1.0f)),
-      fogDensity(environment.fog ? environment.fogDensity : ClearAirDensity),
-      sight(fogDensity * farClip > OpaqueThickness ? OpaqueThickness / fogDensity : farClip), beam(frustum) {
+    : View(camera.Object().GetRuntime(), drawnAt,
+           Frustum(camera.Object().Position(), camera.Object().Rotation(), camera.Spread()), camera.nearClip,
+           camera.farClip) {
     Runtime& runtime = camera.Object().GetRuntime();
-    seconds = static_cast<float>(std::fmod(runtime.GetClock().Now(), ClockTurn));
-    unscaledSeconds = static_cast<float>(std::fmod(runtime.GetClock().UnscaledNow(), ClockTurn));
-
     if (const auto sceneries = Running<Scenery>(runtime); !sceneries.empty()) {
         lightField = sceneries.front()->baked->lightField.get();
         if (const int room = lightField->RoomAt(frustum.Origin()); room != LightField::Outdoors) {
@@ -53,6 +47,22 @@ View::View(const Camera& camera, const Quality& drawnAt)
     }
     FindFlashlight(runtime);
     FindPointLights(runtime);
+}
+
+View::View(Runtime& runtime, const Quality& drawnAt)
+    : View(runtime, drawnAt, Frustum({}, glm::identity<Quat>(), Vec2(OrdinarySpread * 16 / 9, OrdinarySpread)), 0.1f,
+           100) {
+    beamColor = Vec3(FlashlightStrength);
+}
+
+View::View(Runtime& runtime, const Quality& drawnAt, const Frustum& seen, float near, float far)
+    : quality(drawnAt), environment(runtime.Get<Environment>()), frustum(seen), nearClip(near), farClip(far),
+      pixelSpread(2 * frustum.Spread().y / static_cast<float>(quality.lines)),
+      detail(quality.detail * std::max(OrdinarySpread / frustum.Spread().y, 1.0f)),
+      fogDensity(environment.fog ? environment.fogDensity : ClearAirDensity),
+      sight(fogDensity * farClip > OpaqueThickness ? OpaqueThickness / fogDensity : farClip), beam(frustum) {
+    seconds = static_cast<float>(std::fmod(runtime.GetClock().Now(), ClockTurn));
+    unscaledSeconds = static_cast<float>(std::fmod(runtime.GetClock().UnscaledNow(), ClockTurn));
 }
 
 bool View::IsInBeam(const Bounds& bounds) const {

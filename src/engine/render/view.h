@@ -24,6 +24,9 @@ struct View {
     static constexpr float ShadowRange = 11;
 
     View(const Camera& camera, const Quality& drawnAt);
+    /// From the origin along +Z, in the dark but for a flashlight, with nothing of the scene: enough to draw with every
+    /// pass, and so to have the shaders made before anything is seen.
+    View(Runtime& runtime, const Quality& drawnAt);
 
     const Quality& quality;
     const Environment& environment;
@@ -64,6 +67,8 @@ struct View {
     bool IsNearPointLight(const Bounds& bounds) const;
 
 private:
+    View(Runtime& runtime, const Quality& drawnAt, const Frustum& seen, float near, float far);
+
     void FindFlashlight(Runtime& runtime);
     void FindPointLights(Runtime& runtime);
 };

@@ -11,6 +11,8 @@ public:
     WorldPipeline(const std::filesystem::path& shaderFolder, const Quality& drawnAt, MeshPacker& packer);
 
     bool IsFor(const Quality& other) const { return &quality == &other; }
+    /// Once every pass has been drawn with each of its shaders, which takes a picture for each kind of surface.
+    bool IsWarm() const { return surfaces.IsWarm(); }
 
     /// `damage` is the tape volume's weight.
     void Draw(const DrawQueue& queue, const View& view, glm::ivec2 screenSize, float damage);
