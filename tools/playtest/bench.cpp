@@ -14,6 +14,7 @@
 
 #include <sys/resource.h>
 
+#include <fstream>
 #include <numeric>
 
 namespace {
@@ -146,7 +147,7 @@ bool HasDisplay() {
 
 } // namespace
 
-bool Bench(SessionOptions options, int quality) {
+bool Bench(SessionOptions options, int quality, const std::filesystem::path& framesFile) {
     if (!HasDisplay()) {
         Log::Warning("There is no display, so the frames are drawn off screen");
     }
@@ -163,6 +164,11 @@ bool Bench(SessionOptions options, int quality) {
     camera.SetFlashlight(true);
 
     std::vector<double> frames;
+    std::ofstream framesOut;
+    if (!framesFile.empty()) {
+        framesOut.open(framesFile);
+        framesOut << "frame,ms,simulation_ms,triangles\n";
+    }
     double simulationTime = 0;
     std::size_t mostTriangles = 0;
     std::size_t mostObjects = 0;
@@ -178,6 +184,10 @@ bool Bench(SessionOptions options, int quality) {
             simulationTime += simulated;
             mostTriangles = std::max(mostTriangles, renderer.TriangleCount());
             mostObjects = std::max(mostObjects, session.GetScene().ObjectCount());
+            if (framesOut) {
+                framesOut << fmt::format("{},{:.2f},{:.2f},{}\n", frame, frames.back(), simulated,
+                                         renderer.TriangleCount());
+            }
         }
     }
 

@@ -33,9 +33,11 @@ public:
             .add_option("DIR", folder, "Where the recording goes")
             ->required();
 
-        AddVerb("bench", "Time a walk through house and street", [this] { return Bench(session, quality); })
-            .add_option("--quality", quality, "0 is the lowest")
+        CLI::App& bench = AddVerb("bench", "Time a walk through house and street",
+                                  [this] { return Bench(session, quality, folder); });
+        bench.add_option("--quality", quality, "0 is the lowest")
             ->check(CLI::Range(0, static_cast<int>(Display::QualityNames.size()) - 1));
+        bench.add_option("--frames", folder, "Write each timed frame's figures to this file")->type_name("FILE");
     }
 
     int Run(int argc, char** argv) {

@@ -30,4 +30,5 @@ bool Tour(const SessionOptions& options, const std::filesystem::path& folder, co
 bool Listen(const SessionOptions& options, const std::filesystem::path& folder);
 
 /// Times a walk through house and street in a window. `quality` is one of the display's levels.
-bool Bench(SessionOptions options, int quality);
+/// `framesFile`, unless empty, gets a line for each timed frame.
+bool Bench(SessionOptions options, int quality, const std::filesystem::path& framesFile);
