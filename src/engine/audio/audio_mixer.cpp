@@ -15,6 +15,7 @@ void Follow(Voice& voice, const Transform& listener) {
     voice.gain = source.GainAt(Length(offset)) * voice.volumeScale;
     voice.pitch = std::max(source.pitch, LowestPitch);
     voice.stopSeconds = std::max(source.stopSeconds, 0.0f);
+    voice.roomSend = Clamp01(source.roomSend);
     voice.offset = offset * Clamp01(source.spatialBlend);
 }
 

@@ -29,6 +29,9 @@ struct Voice {
     float pitch = 1;
     /// A stop fades out over this.
     float stopSeconds = 0;
+    /// Its first moments swell in over this.
+    float startSeconds = 0;
+    float roomSend = 0;
     /// From the listener, in the listener's own axes. Zero for a sound that comes from nowhere.
     Vec3 offset;
 

@@ -6,10 +6,12 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
+#include <AL/efx.h>
 #include <fcntl.h>
 #include <unistd.h>
 
 #include <map>
+#include <optional>
 #include <unordered_map>
 
 namespace {
@@ -103,10 +105,61 @@ private:
     std::unordered_map<const AudioClip*, Entry> entries;
 };
 
+/// The echoes of a room of a house around the listener, into which a voice may be sent. Its first reflections come
+/// from the walls on either side, and so reach each ear on its own. Nothing where the device has no effects.
+class Room {
+public:
+    Room() {
+        if (alcIsExtensionPresent(alcGetContextsDevice(alcGetCurrentContext()), "ALC_EXT_EFX") != ALC_TRUE) {
+            return;
+        }
+        alGetError();
+        alGenAuxiliaryEffectSlots(1, &slot);
+        alGenEffects(1, &effect);
+        alEffecti(effect, AL_EFFECT_TYPE, AL_EFFECT_REVERB);
+        alEffectf(effect, AL_REVERB_DENSITY, 1);
+        alEffectf(effect, AL_REVERB_DIFFUSION, 1);
+        alEffectf(effect, AL_REVERB_GAIN, 0.9f);
+        alEffectf(effect, AL_REVERB_GAINHF, 0.7f);
+        alEffectf(effect, AL_REVERB_DECAY_TIME, 0.8f);
+        alEffectf(effect, AL_REVERB_DECAY_HFRATIO, 0.6f);
+        alEffectf(effect, AL_REVERB_REFLECTIONS_GAIN, 2.0f);
+        alEffectf(effect, AL_REVERB_REFLECTIONS_DELAY, 0.006f);
+        alEffectf(effect, AL_REVERB_LATE_REVERB_GAIN, 0.9f);
+        alEffectf(effect, AL_REVERB_LATE_REVERB_DELAY, 0.012f);
+        alAuxiliaryEffectSloti(slot, AL_EFFECTSLOT_EFFECT, static_cast<ALint>(effect));
+        if (alGetError() != AL_NO_ERROR) {
+            Free();
+            Log::Info("The sound has no room: the device cannot make its echoes");
+        }
+    }
+    Room(const Room&) = delete;
+    Room& operator=(const Room&) = delete;
+    ~Room() { Free(); }
+
+    /// None without echoes.
+    ALuint Slot() const { return slot; }
+
+private:
+    void Free() {
+        if (slot != 0) {
+            alDeleteAuxiliaryEffectSlots(1, &slot);
+            slot = 0;
+        }
+        if (effect != 0) {
+            alDeleteEffects(1, &effect);
+            effect = 0;
+        }
+    }
+
+    ALuint slot = 0;
+    ALuint effect = 0;
+};
+
 /// One voice on the device.
 class Channel {
 public:
-    Channel(ClipPtr voiced, ALuint buffer) : clip(std::move(voiced)) {
+    Channel(ClipPtr voiced, ALuint buffer, ALuint roomSlot) : clip(std::move(voiced)), room(roomSlot) {
         alGenSources(1, &source);
         alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
         alSourcef(source, AL_SOURCE_RADIUS, SourceRadius);
@@ -114,14 +167,19 @@ public:
     }
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
-    ~Channel() { alDeleteSources(1, &source); }
+    ~Channel() {
+        alDeleteSources(1, &source);
+        if (sendFilter != 0) {
+            alDeleteFilters(1, &sendFilter);
+        }
+    }
 
     /// `welcome` scales a voice that a scene has only just begun. A stopped voice fades out over `fadeSeconds`.
     void Follow(const Voice& voice, double now, float welcome, double fadeSeconds) {
         switch (voice.state) {
         case Voice::State::Playing:
             pausedSince.reset();
-            Sound(voice, welcome);
+            Sound(voice, now, welcome);
             break;
         case Voice::State::Paused:
             // Pausing at once would click: the device turns a change of gain into a short ramp, so that goes first.
@@ -161,13 +219,16 @@ private:
         double seconds = 0;
     };
 
-    void Sound(const Voice& voice, float welcome) {
-        gain = voice.gain * welcome;
+    void Sound(const Voice& voice, double now, float welcome) {
+        began = began.value_or(now);
+        const float rise = voice.startSeconds > 0 ? FadeGain((now - *began) / voice.startSeconds) : 1;
+        gain = voice.gain * welcome * rise;
         alSourcef(source, AL_GAIN, gain);
         alSourcef(source, AL_PITCH, voice.pitch);
         alSourcei(source, AL_LOOPING, voice.loops ? AL_TRUE : AL_FALSE);
         // The device's space is right-handed.
         alSource3f(source, AL_POSITION, voice.offset.x, voice.offset.y, -voice.offset.z);
+        SendToRoom(voice.roomSend);
 
         ALint state = 0;
         alGetSourcei(source, AL_SOURCE_STATE, &state);
@@ -176,10 +237,29 @@ private:
         }
     }
 
+    /// The send's level is a filter's, which the device copies when it is attached.
+    void SendToRoom(float send) {
+        if (room == 0 || send == sent) {
+            return;
+        }
+        if (sendFilter == 0) {
+            alGenFilters(1, &sendFilter);
+            alFilteri(sendFilter, AL_FILTER_TYPE, AL_FILTER_LOWPASS);
+        }
+        alFilterf(sendFilter, AL_LOWPASS_GAIN, send);
+        alFilterf(sendFilter, AL_LOWPASS_GAINHF, 1);
+        alSource3i(source, AL_AUXILIARY_SEND_FILTER, static_cast<ALint>(room), 0, static_cast<ALint>(sendFilter));
+        sent = send;
+    }
+
     /// Its buffer lives as long as this does.
     ClipPtr clip;
+    ALuint room = 0;
     ALuint source = 0;
+    ALuint sendFilter = 0;
+    float sent = 0;
     float gain = 0;
+    std::optional<double> began;
     std::optional<double> pausedSince;
     std::optional<Fade> fade;
     std::optional<double> dueToGo;
@@ -202,6 +282,7 @@ public:
             alcMakeContextCurrent(context);
             alDistanceModel(AL_NONE);
             ReportRendering();
+            room.emplace();
         }
     }
     Device(const Device&) = delete;
@@ -209,6 +290,7 @@ public:
     ~Device() {
         channels.clear();
         bank.Clear();
+        room.reset();
         if (context) {
             alcMakeContextCurrent(nullptr);
             alcDestroyContext(context);
@@ -231,7 +313,7 @@ public:
             const double fadeSeconds = isLeaving ? SceneFadeSeconds : voice.stopSeconds;
             auto channel = channels.find(voice.id);
             if (channel == channels.end()) {
-                channel = channels.try_emplace(voice.id, voice.clip, bank.BufferOf(voice.clip)).first;
+                channel = channels.try_emplace(voice.id, voice.clip, bank.BufferOf(voice.clip), room->Slot()).first;
             }
             channel->second.Follow(voice, now, isOld ? 1 : welcome, fadeSeconds);
         }
@@ -286,6 +368,7 @@ private:
     ALCdevice* handle;
     ALCcontext* context = nullptr;
     Bank bank;
+    std::optional<Room> room;
     std::map<std::uint64_t, Channel> channels;
     struct {
         std::uint64_t lastOldVoice = 0;

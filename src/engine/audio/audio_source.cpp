@@ -37,7 +37,8 @@ void AudioSource::Play() {
         }
     }
     if (clip && CanPlay()) {
-        Service<AudioMixer>().Start({.source = this, .clip = clip, .stopSeconds = stopSeconds});
+        Service<AudioMixer>().Start(
+            {.source = this, .clip = clip, .stopSeconds = stopSeconds, .startSeconds = std::max(startSeconds, 0.0f)});
     }
 }
 

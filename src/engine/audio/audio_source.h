@@ -35,6 +35,12 @@ public:
     /// How long a stop takes to fade out: music would rather end on a tail than be cut mid-bar. At 0 the device only
     /// takes the few milliseconds that keep it from clicking.
     float stopSeconds = 0;
+    /// How long `Play` takes to come in, as music that swells into its first beat rather than clicking on. At 0 it is
+    /// there at once.
+    float startSeconds = 0;
+    /// From 0 to 1, how much of it the room around the listener gives back. Its echoes reach the two ears apart, so
+    /// that a sound straight ahead or behind is not heard alike in both, as a dry one is.
+    float roomSend = 0;
 
     /// Plays `clip` from its start, in place of what the last call played.
     void Play();

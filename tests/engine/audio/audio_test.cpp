@@ -85,11 +85,12 @@ protected:
     }
 
     /// Every frequency at once: how the head and the ears colour a sound shows only on such a one.
-    void PlaceNoise(const Vec3& position) {
+    AudioSource& PlaceNoise(const Vec3& position) {
         Random dice(3);
         auto& source = Spawn<AudioSource>(position);
         source.spatialBlend = 1;
         PlayLoop(&source, MakeClip("Noise", std::array{Noise(dice, 1).Gain(0.3f)}));
+        return source;
     }
 
     /// A tenth of a second, once the device has settled, while the game runs at its pace.
@@ -156,6 +157,31 @@ TEST_F(Hearing, ASoundBehindIsHeardOtherwiseThanOneInFront) {
     head.SetRotation(Euler(0, 180, 0));
     const double behind = brightness();
     EXPECT_GT(std::abs(std::log(front / behind)), 0.2);
+}
+
+TEST_F(Hearing, ASoundStraightAheadIsHeardApartByTheEarsOnlyWhenTheRoomGivesItBack) {
+    const auto correlation = [](const Ears& ears) {
+        double both = 0;
+        double left = 0;
+        double right = 0;
+        for (std::size_t i = 0; i < ears.left.samples.size(); ++i) {
+            both += ears.left.samples[i] * ears.right.samples[i];
+            left += ears.left.samples[i] * ears.left.samples[i];
+            right += ears.right.samples[i] * ears.right.samples[i];
+        }
+        return both / std::sqrt(left * right);
+    };
+    // So near that it is all round the head, as he is when he stands over a hiding place.
+    for (const float distance : {0.5f, 3.0f}) {
+        SCOPED_TRACE(distance);
+        AudioSource& source = PlaceNoise({0, 0, distance});
+        EXPECT_GT(correlation(Listen()), 0.95);
+        source.roomSend = 1;
+        Listen();
+        EXPECT_LT(correlation(Listen()), 0.8);
+        source.Object().Destroy();
+        Listen();
+    }
 }
 
 TEST_F(Hearing, ASoundFadesWithDistanceAndIsGoneBeyondItsReach) {
@@ -226,6 +252,29 @@ TEST_F(Hearing, AStoppedSourceCanDieAwayOverItsOwnTail) {
         output.Render(frameLength);
     }
     EXPECT_LT(Listen().left.Peak(), 1e-4f);
+}
+
+TEST_F(Hearing, APlayedSourceSwellsInOverItsOwnRise) {
+    for (const float rise : {0.0f, 0.25f}) {
+        SCOPED_TRACE(rise);
+        auto& source = Spawn<AudioSource>({});
+        source.startSeconds = rise;
+        PlayLoop(&source, Tone(1000));
+        // Its first 50 ms, beside what it settles at.
+        float first = 0;
+        for (int frame = 0; frame < 3; ++frame) {
+            Step();
+            for (const float sample : output.Render(frameLength)) {
+                first = std::max(first, std::abs(sample));
+            }
+        }
+        Listen();
+        const float settled = Listen().left.Peak();
+        EXPECT_GT(settled, 0.2f);
+        EXPECT_EQ(first > settled / 2, rise == 0) << first << " against " << settled;
+        source.Object().Destroy();
+        Listen();
+    }
 }
 
 TEST_F(Hearing, ACutSourceIsSilentAtOnceWhateverItsTail) {
