@@ -27,11 +27,16 @@ Signal Crash(Random& dice, float seconds) {
     return crash.Level(0);
 }
 
+/// The air is sucked in, and everything lands at once: hard, but on a swell rather than out of nothing.
 Signal ChaseStart(Random& dice) {
-    Signal sound = Crash(dice, 2.2f);
-    sound.Layer(Strings(dice, 1.5f, {{0, 700}, {1.5f, 1350}}, 6, 5).Tremolo(13, 0.6f).Fade(0.02f, 0.9f), -1);
-    sound.Layer(Scream(dice, 1.1f, {{0, 330}, {0.25f, 560}, {1.1f, 380}}).Swell(0.2f).LowPass(2400), -3, 0.1f);
-    return sound.Reverb(Spaces::Void);
+    constexpr float drawn = Sounds::Stalker::ChaseRiseSeconds;
+    const Contour sucked{{0, 0}, {drawn * 0.6f, 0.3f}, {drawn, 1}};
+    Signal sound = Swish(dice, drawn, 500, 5200).Shape(sucked).Level(-7);
+    sound.Layer(BreathIn(dice, drawn).Shape(sucked), -4);
+    Signal hit = Crash(dice, 2.2f);
+    hit.Layer(Strings(dice, 1.5f, {{0, 700}, {1.5f, 1350}}, 6, 5).Tremolo(13, 0.6f).Fade(0.02f, 0.9f), -1);
+    hit.Layer(Scream(dice, 1.1f, {{0, 330}, {0.25f, 560}, {1.1f, 380}}).Swell(0.2f).LowPass(2400), -3, 0.1f);
+    return sound.Layer(hit, 0, drawn).Reverb(Spaces::Void);
 }
 
 /// Mostly three, three and two, so that it is always stumbling forward, and now and then it trips another way; a fill
@@ -265,10 +270,10 @@ Signal Congregation(Random& dice) {
 
 void OrderFrights(Recording& recording, Sounds& sounds) {
     recording.WideLoop(sounds.night.evilLoop, "Evil night", -39, Congregation);
-    recording.Loop(sounds.stalker.chaseLoop, "Chase", -13, Chase);
+    recording.Loop(sounds.stalker.chaseLoop, "Chase", -14, Chase);
     recording.OneShot(sounds.stalker.dread, "Dread", -24, Dread);
     recording.OneShot(sounds.stalker.jumpscare, "Jumpscare", -7, Jumpscare);
-    recording.OneShot(sounds.stalker.chaseStart, "Chase starts", -13, ChaseStart);
+    recording.OneShot(sounds.stalker.chaseStart, "Chase starts", -14, ChaseStart);
     recording.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);
     recording.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);
     recording.Loop(sounds.stalker.breathingLoop, "Breathing", -21, Breathing);

@@ -56,6 +56,9 @@ struct Sounds {
     } night;
 
     struct Stalker {
+        /// The chase's sting draws the air in for this long before it lands, and his voice swells in over it.
+        static constexpr float ChaseRiseSeconds = 0.15f;
+
         /// What gives him away, when he stands near and unseen.
         ClipPtr breathingLoop;
         ClipPtr chaseStart;

@@ -67,6 +67,13 @@ void AddLongArms(GameObject& object) {
 AudioSource& AddVoice(GameObject& object) {
     AudioSource& voice = AddPlacedSource(object, {.near = 6, .far = 80});
     voice.spatialBlend = 0.5f;
+    // The room gives him back to each ear apart, so that he is not heard inside the head when he is straight ahead
+    // or behind, nor when he stands over a hiding place.
+    voice.roomSend = 0.4f;
+    // As loud with its echoes as he was without them, which leaves the catch room over him.
+    voice.volume = 0.8f;
+    // Swelling into the first beat with the chase's sting.
+    voice.startSeconds = Sounds::Stalker::ChaseRiseSeconds;
     // When he gives up, the music dies away over a bar or so rather than stopping dead.
     voice.stopSeconds = ChaseTailSeconds;
     return voice;
