@@ -141,15 +141,20 @@ Signal Chase(Random& dice) {
     return music.Layer(him, -1).Wrap(ChaseLoopSeconds).Drive(1.5f);
 }
 
-/// Everything at once, from the first instant, until the tape is dragged to a stop.
+/// After an instant in which the chase has stopped and he draws breath, everything at once, until the tape is dragged
+/// to a stop.
 Signal Jumpscare(Random& dice) {
     constexpr float seconds = JumpscareSeconds;
+    constexpr float held = 0.07f;
     const Contour dragged{{0, 0.75f}, {0.07f, 1}, {1.1f, 1.1f}, {1.7f, 0.95f}, {seconds, 0.2f}};
     Signal sound = Scream(dice, seconds, dragged * 880).Level(0);
     sound.Layer(Scream(dice, seconds, dragged * 1230), -3).Layer(Scream(dice, seconds, dragged * 140), -3);
     sound.Layer(Strings(dice, seconds, dragged * 1700, 5, 6), -6);
     sound.Layer(Sparks(dice, seconds), -9).Layer(Crash(dice, 1.8f), 3).Layer(Noise(dice, 0.4f).Decay(), 0);
-    return sound.Drive(3).LowPass({{1.6f, 8000}, {seconds, 500}}).Wrap(seconds).Fade(0.002f, 0.35f);
+    // And a chest that roars under the scream, so that it fills the ears as the chase did and then some.
+    sound.Layer(Scream(dice, seconds, dragged * 70).LowPass(400), -4).Layer(Thump(36, 1.4f), -2);
+    sound.Drive(6).LowPass({{1.6f, 8000}, {seconds, 500}}).Wrap(seconds).Fade(0.002f, 0.35f);
+    return BreathIn(dice, held).Level(-30).Add(sound, held);
 }
 
 Signal SuddenFace(Random& dice) {
@@ -272,7 +277,7 @@ void OrderFrights(Recording& recording, Sounds& sounds) {
     recording.WideLoop(sounds.night.evilLoop, "Evil night", -39, Congregation);
     recording.Loop(sounds.stalker.chaseLoop, "Chase", -14, Chase);
     recording.OneShot(sounds.stalker.dread, "Dread", -24, Dread);
-    recording.OneShot(sounds.stalker.jumpscare, "Jumpscare", -7, Jumpscare);
+    recording.OneShot(sounds.stalker.jumpscare, "Jumpscare", -4, Jumpscare);
     recording.OneShot(sounds.stalker.chaseStart, "Chase starts", -14, ChaseStart);
     recording.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);
     recording.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);
