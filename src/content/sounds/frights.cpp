@@ -252,6 +252,26 @@ Signal Waiting(Random& dice) {
     return Heart(dice, seconds).Level(0).Layer(breath, -6).Wrap(seconds);
 }
 
+/// What is felt of him before he is seen: a floor that throbs, slower than a heart and never in time, under strings
+/// bowed too low, with a thin note far above them that comes and goes. It is on him, so that it grows as his anger
+/// brings him nearer; and it is gone when he jumps away to begin a chase. Longer than anyone lies dead.
+Signal Presence(Random& dice) {
+    constexpr float seconds = 71;
+    constexpr float overlap = 1.5f;
+    const Contour swelling = Contour::Wandering(dice, seconds + overlap, 0.06f, 0.3f, 1);
+    Signal sound = Strings(dice, seconds + overlap, Note(-40), 3, 1).LowPass(260, 1.2f).Shape(swelling).Level(0);
+    const Contour coming = Contour::Wandering(dice, seconds + overlap, 0.05f, 0, 1);
+    sound.Layer(Strings(dice, seconds + overlap, Note(15), 2, 0.4f).Shape(coming * coming), -10);
+    sound.Layer(Strings(dice, seconds + overlap, Note(-17), 3, 0.7f).Tremolo(5.5f, 0.5f).Shape(swelling * coming), -9);
+    Signal throbs;
+    for (float time = dice.Range(0.3f, 1.5f); time < seconds - 1;) {
+        const Signal throb = Thump(dice.Range(42.0f, 50.0f), dice.Range(0.35f, 0.6f)).Drive(2.5f).LowPass(300);
+        throbs.Layer(throb, dice.Range(-6.0f, 0.0f), time);
+        time += dice.Chance(0.2f) ? dice.Range(3.0f, 6.0f) : dice.Range(1.4f, 2.4f);
+    }
+    return sound.Layer(throbs, -2).CrossFade(seconds);
+}
+
 /// All those eyes have mouths as well. They come in one by one, and never in the same order.
 Signal Congregation(Random& dice) {
     constexpr float seconds = 57;
@@ -282,6 +302,7 @@ void OrderFrights(Recording& recording, Sounds& sounds) {
     recording.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);
     recording.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);
     recording.Loop(sounds.stalker.breathingLoop, "Breathing", -21, Breathing);
+    recording.Loop(sounds.stalker.presenceLoop, "Presence", -30, Presence);
     recording.OneShot(sounds.hiding.scramble, "Scramble", -24, Scramble);
     recording.Loop(sounds.hiding.waitingLoop, "Waiting", -24, Waiting);
 }

@@ -61,6 +61,8 @@ struct Sounds {
 
         /// What gives him away, when he stands near and unseen.
         ClipPtr breathingLoop;
+        /// What is felt of him farther off.
+        ClipPtr presenceLoop;
         ClipPtr chaseStart;
         ClipPtr chaseLoop;
         /// The death panel comes when it ends.

@@ -93,6 +93,7 @@ StalkerAI& AddStalker(const Stage& stage) {
     const StalkerBody body = stage.characters.AddStalker(object);
     AddTouch(object);
     AddLoop(object.AddChild("Breath"), stage.sounds.stalker.breathingLoop, {.near = 2.5f, .far = 15});
+    AddLoop(object.AddChild("Presence"), stage.sounds.stalker.presenceLoop, {.near = 8, .far = 50});
 
     auto& stalker = object.Add<StalkerAI>();
     AddLongArms(object);
