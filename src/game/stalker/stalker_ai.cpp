@@ -136,6 +136,8 @@ void StalkerAI::ResetForNight(int /*nightNumber*/) {
     chaseCheckTimer = 0;
     SetTrigger(enemyAnimator, StalkerParameter::Reset);
     PlaceFarAway();
+    // He is far away now: a touch from before is over, though the physics has not yet had a step in which to say so.
+    touching.clear();
     StopChase();
 }
 

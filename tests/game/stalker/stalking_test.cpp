@@ -140,6 +140,10 @@ TEST_F(Stalking, ATouchKillsAsSoonAsNeitherHeNorTheNightIsPaused) {
     death->RewardGivenRevive();
     EXPECT_FALSE(stalker->IsExternallyPaused());
     EXPECT_THAT(Where(), IsNear(Start));
+    // Sent away, he no longer touches the player, though a frame too short for a step of physics has not said so.
+    frameLength = Clock::FixedStep / 20;
+    Step();
+    EXPECT_FALSE(death->IsPlayerDead());
 }
 
 TEST_F(Stalking, APlayerWhoseColliderComesBackOnInsideHimDies) {
