@@ -171,6 +171,7 @@ bool Bench(SessionOptions options, int quality, const std::filesystem::path& fra
     }
     double simulationTime = 0;
     std::size_t mostTriangles = 0;
+    std::size_t allTriangles = 0;
     std::size_t mostObjects = 0;
     for (int frame = -WarmUpFrames; frame < FrameCount; ++frame) {
         const Stopwatch stopwatch;
@@ -183,6 +184,7 @@ bool Bench(SessionOptions options, int quality, const std::filesystem::path& fra
             frames.push_back(stopwatch.Milliseconds());
             simulationTime += simulated;
             mostTriangles = std::max(mostTriangles, renderer.TriangleCount());
+            allTriangles += renderer.TriangleCount();
             mostObjects = std::max(mostObjects, session.GetScene().ObjectCount());
             if (framesOut) {
                 framesOut << fmt::format("{},{:.2f},{:.2f},{}\n", frame, frames.back(), simulated,
@@ -192,8 +194,8 @@ bool Bench(SessionOptions options, int quality, const std::filesystem::path& fra
     }
 
     std::ranges::sort(frames);
-    fmt::print("{} frames at {} quality, of up to {} triangles, in a scene of up to {} objects\n", FrameCount,
-               Display::QualityNames.at(quality), mostTriangles, mostObjects);
+    fmt::print("{} frames at {} quality, of {} triangles on average and up to {}, in a scene of up to {} objects\n",
+               FrameCount, Display::QualityNames.at(quality), allTriangles / FrameCount, mostTriangles, mostObjects);
     fmt::print(R"({{"fps": {:.1f}, "frame_ms_p99": {:.2f}, "simulation_ms": {:.3f}, "load_ms": {:.0f}, )"
                R"("load_frame_ms_max": {:.0f}, "rss_mb": {:.0f}}})"
                "\n",

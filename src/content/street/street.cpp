@@ -60,6 +60,39 @@ void AddColliders(GameObject& root, std::span<const Solid> solids) {
     }
 }
 
+/// The ground in square tiles, so that each can be drawn in its far form while those nearby are not.
+std::vector<MeshPtr> TilesOf(const Mesh& ground, float size) {
+    struct Tile {
+        Mesh mesh;
+        std::map<std::uint32_t, std::uint32_t> indices;
+    };
+    std::map<std::pair<int, int>, Tile> tiles;
+    for (const SubMesh& subMesh : ground.subMeshes) {
+        for (std::size_t first = 0; first + 2 < subMesh.indices.size(); first += 3) {
+            const auto corners = std::span(subMesh.indices).subspan(first, 3);
+            Vec3 centre;
+            for (const std::uint32_t corner : corners) {
+                centre += ground.vertices[corner].position / 3.0f;
+            }
+            Tile& tile =
+                tiles[{static_cast<int>(std::floor(centre.x / size)), static_cast<int>(std::floor(centre.z / size))}];
+            auto& indices = tile.mesh.SubMeshFor(subMesh.material).indices;
+            for (const std::uint32_t corner : corners) {
+                const auto [entry, isNew] = tile.indices.try_emplace(corner, tile.mesh.vertices.size());
+                if (isNew) {
+                    tile.mesh.vertices.push_back(ground.vertices[corner]);
+                }
+                indices.push_back(entry->second);
+            }
+        }
+    }
+    std::vector<MeshPtr> meshes;
+    for (auto& [place, tile] : tiles) {
+        meshes.push_back(MakeMesh(std::move(tile.mesh)));
+    }
+    return meshes;
+}
+
 } // namespace
 
 struct Street::Blueprint {
@@ -83,7 +116,10 @@ struct Street::Blueprint {
             return Survey(solids, *ground);
         });
         SceneryPlan plan = site.PlanScenery(*materials);
-        plan.pieces.push_back({groundMesh, {TerrainOrigin}});
+        constexpr float TileSize = 16;
+        for (MeshPtr& tile : TilesOf(*groundMesh, TileSize)) {
+            plan.pieces.push_back({std::move(tile), {TerrainOrigin}, SeenFromAnywhere});
+        }
         scenery = BakeScenery(plan);
         navMesh = survey.Collect();
 

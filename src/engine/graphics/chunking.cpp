@@ -20,6 +20,8 @@ struct Kind {
     int room = 0;
     float viewDistance = 0;
     std::ptrdiff_t style = 0;
+    BakedScenery::Form form = BakedScenery::Form::Both;
+    std::uint32_t piece = 0;
 
     auto operator<=>(const Kind&) const = default;
 };
@@ -84,8 +86,11 @@ void CutIntoChunks(std::vector<SceneryPatch> patches, BakedScenery& scenery) {
         if (std::ranges::count(styles, patch.style) == 0) {
             styles.push_back(patch.style);
         }
+        // A piece's near and far forms are chunks of their own, which are shown or left out together.
+        const bool isForm = patch.form != BakedScenery::Form::Both;
         auto& triangles =
-            kinds[{patch.room, patch.viewDistance, std::ranges::find(styles, patch.style) - styles.begin()}];
+            kinds[{patch.room, patch.viewDistance, std::ranges::find(styles, patch.style) - styles.begin(), patch.form,
+                   isForm ? patch.piece : 0}];
         const auto first = static_cast<std::uint32_t>(scenery.vertices.size());
         for (std::size_t i = 0; i < patch.indices.size(); i += 3) {
             triangles.push_back({first + patch.indices[i], first + patch.indices[i + 1], first + patch.indices[i + 2]});
@@ -98,7 +103,9 @@ void CutIntoChunks(std::vector<SceneryPatch> patches, BakedScenery& scenery) {
         Split(triangles,
               {.style = styles[kind.style],
                .viewDistance = kind.viewDistance,
-               .isIndoors = kind.room != LightField::Outdoors},
+               .isIndoors = kind.room != LightField::Outdoors,
+               .form = kind.form,
+               .piece = kind.piece},
               scenery);
     }
 }

@@ -9,6 +9,9 @@ struct SceneryPatch {
     Style style;
     int room = 0;
     float viewDistance = 0;
+    BakedScenery::Form form = BakedScenery::Form::Both;
+    /// Whose form it is, for a near or a far one.
+    std::uint32_t piece = 0;
 };
 
 /// Gives the scenery its vertices, its triangles and its chunks.

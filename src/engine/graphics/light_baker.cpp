@@ -57,36 +57,63 @@ std::map<int, std::vector<std::uint32_t>> SortByRoom(std::span<const Vertex> ver
     return rooms;
 }
 
-std::vector<SceneryPatch> Bake(const SceneryPlan::Piece& piece, const BakedScenery& scenery) {
+/// A far form is kept only where it saves this share of the near one's triangles, and at least a few.
+bool IsWorthAFarForm(const LitPatch& near, const LitPatch& far) {
+    constexpr std::size_t leastSaved = 8;
+    constexpr float mostKept = 0.8f;
+    const std::size_t nearCount = near.indices.size() / 3;
+    const std::size_t farCount = far.indices.size() / 3;
+    return nearCount >= farCount + leastSaved &&
+           static_cast<float>(farCount) <= mostKept * static_cast<float>(nearCount);
+}
+
+struct Baked {
+    std::vector<SceneryPatch> patches;
+    Bounds bounds;
+};
+
+Baked Bake(const SceneryPlan::Piece& piece, std::uint32_t pieceIndex, const BakedScenery& scenery) {
     const LightField& field = *scenery.lightField;
     MeshPacker packer([&](const TexturePtr& texture) {
         return static_cast<std::uint8_t>(std::ranges::find(scenery.textures, texture) - scenery.textures.begin());
     });
     Mesh placed;
     placed.Append(*piece.mesh, piece.pose);
-    const float size = Length(placed.GetBounds().Size());
+    const Bounds bounds = placed.GetBounds();
+    const float size = Length(bounds.Size());
 
     std::vector<SceneryPatch> patches;
+    const auto add = [&](const MaterialPtr& material, LitPatch lit, int room, BakedScenery::Form form) {
+        const SubMesh whole{material, std::move(lit.indices)};
+        const PackedMesh& packed =
+            packer.Pack({.vertices = lit.vertices, .subMeshes = {&whole, 1}, .light = lit.light});
+        patches.push_back({packed.vertices, packed.indices, packed.batches.front().style, room,
+                           ViewDistanceOf(piece, size, room != LightField::Outdoors), form, pieceIndex});
+    };
     for (const auto& [material, indices] : placed.subMeshes) {
         if (!material) {
             continue;
         }
         for (const auto& [room, facing] : SortByRoom(placed.vertices, indices, field)) {
             LitPatch lit = LightMesher(field, *material, room).Light(placed.vertices, facing);
-            const SubMesh whole{material, std::move(lit.indices)};
-            const PackedMesh& packed =
-                packer.Pack({.vertices = lit.vertices, .subMeshes = {&whole, 1}, .light = lit.light});
-            patches.push_back({packed.vertices, packed.indices, packed.batches.front().style, room,
-                               ViewDistanceOf(piece, size, room != LightField::Outdoors)});
+            if (room == LightField::Outdoors && !material->isUnlit) {
+                LitPatch far = LightMesher(field, *material, room, true).Light(placed.vertices, facing);
+                if (IsWorthAFarForm(lit, far)) {
+                    add(material, std::move(lit), room, BakedScenery::Form::Near);
+                    add(material, std::move(far), room, BakedScenery::Form::Far);
+                    continue;
+                }
+            }
+            add(material, std::move(lit), room, BakedScenery::Form::Both);
         }
     }
-    return patches;
+    return {std::move(patches), bounds};
 }
 
 } // namespace
 
 SceneryPtr BakeScenery(const SceneryPlan& plan) {
-    const auto scenery = std::make_shared<BakedScenery>(
+    auto scenery = std::make_shared<BakedScenery>(
         BakedScenery{.textures = TexturesOf(plan), .lightField = std::make_shared<const LightField>(plan)});
 
     // The largest go first, so that none keeps a single core busy after the others have finished.
@@ -94,12 +121,16 @@ SceneryPtr BakeScenery(const SceneryPlan& plan) {
     std::iota(order.begin(), order.end(), 0);
     std::ranges::stable_sort(order, std::greater(),
                              [&](std::size_t i) { return plan.pieces[i].mesh->vertices.size(); });
-    std::vector<std::vector<SceneryPatch>> patchesOfPieces(order.size());
-    ParallelFor(order.size(), [&](std::size_t i) { patchesOfPieces[i] = Bake(plan.pieces[order[i]], *scenery); });
+    std::vector<Baked> baked(order.size());
+    ParallelFor(order.size(), [&](std::size_t i) {
+        baked[i] = Bake(plan.pieces[order[i]], static_cast<std::uint32_t>(order[i]), *scenery);
+    });
 
     std::vector<SceneryPatch> patches;
-    for (std::vector<SceneryPatch>& some : patchesOfPieces) {
-        std::ranges::move(some, std::back_inserter(patches));
+    scenery->pieceBounds.resize(order.size());
+    for (std::size_t i = 0; i < order.size(); ++i) {
+        std::ranges::move(baked[i].patches, std::back_inserter(patches));
+        scenery->pieceBounds[order[i]] = baked[i].bounds;
     }
     CutIntoChunks(std::move(patches), *scenery);
     return scenery;

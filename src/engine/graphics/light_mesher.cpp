@@ -5,17 +5,13 @@
 
 namespace {
 
-struct Fineness {
-    /// An edge that is shorter is never cut.
-    float shortest;
-    /// One that is longer always is, or a pool of light could fall between the vertices.
-    float longest;
-    /// How wrong the brightness on the screen may be, from 0 to 1.
-    float tolerance;
-};
+using Fineness = LightMesher::Fineness;
 
-constexpr Fineness Indoors{0.42f, 3, 0.028f};
-constexpr Fineness InTheOpen{1.1f, 9, 0.036f};
+constexpr Fineness Indoors{0.42f, 3, 0.028f, 0.028f};
+constexpr Fineness InTheOpen{1.1f, 9, 0.036f, 0.036f};
+/// Fog takes two fifths of the light of what is this far off, and hides the soft shade of the sky. A lamp's pool
+/// on a wall still shows as it is.
+constexpr Fineness FarInTheOpen{1.1f, 18, 0.07f, 0.036f};
 constexpr int DeepestCut = 18;
 
 /// How bright an ordinary surface comes out on the screen in this light.
@@ -33,8 +29,11 @@ Vertex Between(const Vertex& from, const Vertex& to, float share) {
 
 } // namespace
 
-LightMesher::LightMesher(const LightField& lightField, const Material& material, int facedRoom)
-    : field(lightField), room(facedRoom), takesLight(!material.isUnlit), isTwoSided(material.isTwoSided) {}
+LightMesher::LightMesher(const LightField& lightField, const Material& material, int facedRoom, bool isCoarse)
+    : field(lightField), room(facedRoom), fineness(facedRoom != LightField::Outdoors ? Indoors
+                                                   : isCoarse                        ? FarInTheOpen
+                                                                                     : InTheOpen),
+      takesLight(!material.isUnlit), isTwoSided(material.isTwoSided) {}
 
 LitPatch LightMesher::Light(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) && {
     std::unordered_map<std::uint32_t, std::uint32_t> added;
@@ -84,7 +83,6 @@ void LightMesher::Refine(const Triangle& triangle, int depth) {
 }
 
 std::optional<std::uint32_t> LightMesher::CutOf(std::uint32_t from, std::uint32_t to) {
-    const Fineness& fineness = room == LightField::Outdoors ? InTheOpen : Indoors;
     if (Distance(patch.vertices[from].position, patch.vertices[to].position) < fineness.shortest) {
         return std::nullopt;
     }
@@ -96,12 +94,14 @@ std::optional<std::uint32_t> LightMesher::CutOf(std::uint32_t from, std::uint32_
 }
 
 std::optional<std::uint32_t> LightMesher::TryCut(std::uint32_t from, std::uint32_t to) {
-    const Fineness& fineness = room == LightField::Outdoors ? InTheOpen : Indoors;
     const Vertex& start = patch.vertices[from];
     const Vertex& end = patch.vertices[to];
     const auto isWrong = [&](float share, const Vec4& light) {
         const Vec4 guess = glm::mix(patch.light[from], patch.light[to], share);
-        return std::abs(Brightness(light) - Brightness(guess)) > fineness.tolerance;
+        const auto lampsAlone = [](const Vec4& all) { return Vec4(Vec3(all), 0); };
+        return std::abs(Brightness(light) - Brightness(guess)) > fineness.tolerance ||
+               (fineness.lampTolerance < fineness.tolerance &&
+                std::abs(Brightness(lampsAlone(light)) - Brightness(lampsAlone(guess))) > fineness.lampTolerance);
     };
     const auto isWrongAt = [&](float share) { return isWrong(share, LightOf(Between(start, end, share))); };
 

@@ -17,7 +17,19 @@ struct LitPatch {
 /// Whether an edge is cut depends on that edge alone, so the triangles on its two sides agree and no crack opens.
 class LightMesher {
 public:
-    LightMesher(const LightField& lightField, const Material& material, int facedRoom);
+    struct Fineness {
+        /// An edge that is shorter is never cut.
+        float shortest;
+        /// One that is longer always is, or a pool of light could fall between the vertices.
+        float longest;
+        /// How wrong the brightness on the screen may be, from 0 to 1.
+        float tolerance;
+        /// How wrong the lamps' share of it may be, if that is less.
+        float lampTolerance;
+    };
+
+    /// Coarse is for a far form: seen through the fog, larger errors in the light go unnoticed.
+    LightMesher(const LightField& lightField, const Material& material, int facedRoom, bool isCoarse = false);
 
     /// `indices` are triangles of `vertices`, which are in world space.
     LitPatch Light(std::span<const Vertex> vertices, std::span<const std::uint32_t> indices) &&;
@@ -34,6 +46,7 @@ private:
 
     const LightField& field;
     int room;
+    Fineness fineness;
     bool takesLight;
     bool isTwoSided;
     LitPatch patch;

@@ -52,6 +52,13 @@ struct SceneryPlan {
 ///
 /// A chunk is left out when it is outside the view, too far off, lost in the fog or behind walls.
 struct BakedScenery {
+    /// What lies out of doors also has a far form, with its light on fewer and larger triangles, where that saves
+    /// enough of them. From further off than this the fog hides the difference.
+    static constexpr float FarFormFrom = 20;
+
+    /// Which of a piece's forms a chunk belongs to.
+    enum class Form : std::uint8_t { Both, Near, Far };
+
     struct Triangle {
         std::array<std::uint32_t, 3> corners{};
         /// As long as the triangle is large.
@@ -70,6 +77,9 @@ struct BakedScenery {
         bool isIndoors = false;
         std::size_t firstTriangle = 0;
         std::size_t triangleCount = 0;
+        Form form = Form::Both;
+        /// The piece whose form it is; only for a near or a far form.
+        std::uint32_t piece = 0;
     };
 
     /// In the order of the vertices' numbers for them.
@@ -79,11 +89,23 @@ struct BakedScenery {
     mutable std::vector<PackedVertex> vertices;
     std::vector<Triangle> triangles;
     std::vector<Chunk> chunks;
+    /// Of each piece of the plan, in its order. A piece is seen near or far by the distance to all of it, so that it
+    /// never shows part of each form.
+    std::vector<Bounds> pieceBounds;
     /// For lighting what moves in the same way.
     std::shared_ptr<const LightField> lightField;
 
     std::span<const Triangle> TrianglesOf(const Chunk& chunk) const {
         return std::span(triangles).subspan(chunk.firstTriangle, chunk.triangleCount);
+    }
+    /// Whether the chunk is of the form that is shown to an eye there. `farFrom` is usually `FarFormFrom`.
+    bool IsShownFrom(const Chunk& chunk, const Vec3& eye, float farFrom) const {
+        if (chunk.form == Form::Both) {
+            return true;
+        }
+        const Bounds& piece = pieceBounds[chunk.piece];
+        const bool isFar = Distance(eye, piece.NearestPoint(eye)) >= farFrom;
+        return isFar == (chunk.form == Form::Far);
     }
 };
 

@@ -84,8 +84,11 @@ bool SceneryCache::Send(const BakedScenery& scenery, Upload& upload, std::size_t
 
 void SceneryCache::FindChunks(const BakedScenery& scenery, const View& view, const DrawQueue& queue) {
     sightings.clear();
+    const Vec3 eye = view.frustum.Origin();
+    const float farFrom = BakedScenery::FarFormFrom * view.detail;
     for (const BakedScenery::Chunk& chunk : scenery.chunks) {
-        if (queue.CanSee(chunk.bounds, std::min(chunk.viewDistance * view.detail, view.sight))) {
+        if (scenery.IsShownFrom(chunk, eye, farFrom) &&
+            queue.CanSee(chunk.bounds, std::min(chunk.viewDistance * view.detail, view.sight))) {
             const float distance = view.frustum.DistanceTo(chunk.bounds);
             const DrawQueue::Lighting lighting = queue.LightingOf(chunk.bounds);
             sightings.push_back({&chunk, distance, lighting, CallOf(chunk, distance, lighting)});

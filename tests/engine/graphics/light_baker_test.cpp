@@ -3,6 +3,8 @@
 
 #include <glm/gtc/packing.hpp>
 #include <gmock/gmock.h>
+#include <map>
+#include <set>
 
 namespace {
 
@@ -92,11 +94,63 @@ TEST(LightBaker, AddsVerticesOnlyWhereTheLightChangesAndKeepsTheSurfaceWhole) {
     };
     EXPECT_GT(verticesAbout({-21, 0, 3}), 2 * verticesAbout({21, 0, -3}));
 
-    float area = 0;
-    for (const BakedScenery::Triangle& triangle : baked->triangles) {
-        area += triangle.normal.y;
+    // Each form covers all of it.
+    using Form = BakedScenery::Form;
+    std::map<Form, float> areas;
+    for (const BakedScenery::Chunk& chunk : baked->chunks) {
+        for (const BakedScenery::Triangle& triangle : baked->TrianglesOf(chunk)) {
+            areas[chunk.form] += triangle.normal.y;
+        }
     }
-    EXPECT_NEAR(area, 80 * 40, 0.1f);
+    EXPECT_NEAR(areas[Form::Both] + areas[Form::Near], 80 * 40, 0.1f);
+    EXPECT_NEAR(areas[Form::Both] + areas[Form::Far], 80 * 40, 0.1f);
+}
+
+/// Ground 30 m square, with a shed on it that keeps some of the sky off what is about it.
+SceneryPtr BakeAYard() {
+    Mesh ground;
+    const auto corner = [](float x, float z) { return Vertex{{x, 0, z}, Axis::Up}; };
+    ground.AddQuad(MakeMaterial({}), {corner(0, 0), corner(0, 30), corner(30, 30), corner(30, 0)});
+    return BakeScenery({.pieces = {{MakeMesh(ground)}}, .shades = {{{15, 1.25f, 15}, {}, {3, 2.5f, 3}}}});
+}
+
+TEST(LightBaker, TheFarFormLeavesTheSkysShadeOnFewerTrianglesButALampsPoolAsItIs) {
+    using Form = BakedScenery::Form;
+    const auto count = [](const BakedScenery& baked, Form form) {
+        std::size_t triangles = 0;
+        for (const BakedScenery::Chunk& chunk : baked.chunks) {
+            triangles += chunk.form == form || chunk.form == Form::Both ? chunk.triangleCount : 0;
+        }
+        return triangles;
+    };
+    const SceneryPtr yard = BakeAYard();
+    EXPECT_LT(count(*yard, Form::Far) * 3, count(*yard, Form::Near) * 2);
+
+    Mesh ground;
+    const auto corner = [](float x, float z) { return Vertex{{x, 0, z}, Axis::Up}; };
+    ground.AddQuad(MakeMaterial({}), {corner(0, 0), corner(0, 30), corner(30, 30), corner(30, 0)});
+    const SceneryPtr pool =
+        BakeScenery({.pieces = {{MakeMesh(ground)}}, .lamps = {{.position = {15, 2, 15}, .intensity = 2}}});
+    EXPECT_GT(count(*pool, Form::Far) * 10, count(*pool, Form::Near) * 9);
+}
+
+TEST(LightBaker, APieceIsSeenWhollyInOneFormAndInTheFarOneOnlyFromFarOff) {
+    const SceneryPtr baked = BakeAYard();
+    ASSERT_GT(baked->chunks.size(), 2);
+
+    constexpr float farFrom = BakedScenery::FarFormFrom;
+    for (const float away : {0.0f, farFrom - 1, farFrom + 1, 2 * farFrom}) {
+        const Vec3 eye{-away, 1.6f, 15};
+        std::set<BakedScenery::Form> shown;
+        for (const BakedScenery::Chunk& chunk : baked->chunks) {
+            if (baked->IsShownFrom(chunk, eye, farFrom)) {
+                shown.insert(chunk.form);
+            }
+        }
+        EXPECT_THAT(shown, testing::Contains(away < farFrom ? BakedScenery::Form::Near : BakedScenery::Form::Far))
+            << away;
+        EXPECT_EQ(shown.count(away < farFrom ? BakedScenery::Form::Far : BakedScenery::Form::Near), 0) << away;
+    }
 }
 
 } // namespace

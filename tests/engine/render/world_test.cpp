@@ -50,6 +50,31 @@ TEST_F(World, ALampWarmsTheWallBesideItAndAThingThatMovesThereAtEveryQuality) {
     }
 }
 
+TEST_F(World, FromFarOffAWallIsDrawnWithFewerTrianglesButLooksTheSame) {
+    constexpr float farFrom = BakedScenery::FarFormFrom;
+    AddWall({0, 2, farFrom + 0.1f}, {24, 8, 0.2f});
+    // A shed that is not drawn, but keeps the sky off the wall behind it.
+    plan.shades.push_back({{3, 1.25f, farFrom - 1.6f}, {}, {3, 2.5f, 3}});
+    Bake();
+
+    const std::array<Vec3, 3> spots{{{3, 0.5f, farFrom}, {-6, 0.5f, farFrom}, {3, 4, farFrom}}};
+    std::vector<float> nearBrightness;
+    camera.Object().SetPosition({0, 0, 0.6f});
+    Photograph();
+    const std::size_t nearTriangles = renderer.TriangleCount();
+    for (const Vec3& spot : spots) {
+        nearBrightness.push_back(BrightnessOf(spot));
+    }
+
+    camera.Object().SetPosition({0, 0, -0.6f});
+    Photograph();
+    EXPECT_LT(renderer.TriangleCount() * 3, nearTriangles * 2);
+    for (std::size_t i = 0; i < spots.size(); ++i) {
+        EXPECT_NEAR(BrightnessOf(spots[i]), nearBrightness[i], 0.015f) << i;
+    }
+    EXPECT_LT(nearBrightness[0], nearBrightness[1] - 0.03f);
+}
+
 TEST_F(World, ANewSceneComesUpInTheWindowOverAFewPicturesOfBlack) {
     plan.pieces.push_back({MakeMesh(BoxMesh(Vec3(1), Glowing(Red))), {{0, 0, 3}}});
     Bake();
