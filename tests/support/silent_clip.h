@@ -5,5 +5,5 @@
 /// For where only a clip's name and length matter.
 inline ClipPtr SilentClip(std::string name, float seconds) {
     const auto count = static_cast<std::size_t>(seconds * AudioClip::SampleRate);
-    return std::make_shared<AudioClip>(AudioClip{std::move(name), 1, std::vector<std::int16_t>(count)});
+    return std::make_shared<const AudioClip>(std::move(name), 1, std::vector<std::int16_t>(count));
 }

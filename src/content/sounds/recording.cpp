@@ -1,5 +1,6 @@
 #include "content/sounds/recording.h"
 
+#include "engine/audio/synthesis/storage.h"
 #include "engine/core/job.h"
 
 #include <fmt/format.h>
@@ -197,7 +198,8 @@ std::vector<ClipPtr> Recording::Make() const {
                         Finish(channel);
                     }
                 }
-                *order.clip = clips[take->order] = MakeClip(order.name, ears);
+                *order.clip = clips[take->order] =
+                    StoreClip(order.name, ears, Storage::Compact, order.form != Form::OneShot);
                 std::vector<Signal>().swap(ears);
             }
         }

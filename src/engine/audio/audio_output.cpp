@@ -49,6 +49,7 @@ ALCdevice* OpenSpeakers() {
 }
 
 /// One buffer on the device for each clip that is heard, which all its voices share, and which goes with the clip.
+/// The clip's own samples go once they are on the device, so that they are kept once.
 class Bank {
 public:
     Bank() = default;
@@ -61,11 +62,8 @@ public:
         // A clip made where a freed one was is another clip.
         if (entry.clip.owner_before(clip) || clip.owner_before(entry.clip)) {
             Free(entry);
-            const auto bytes = static_cast<ALsizei>(std::span(clip->samples).size_bytes());
-            const ALenum format = clip->channels == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16;
-            alGenBuffers(1, &entry.buffer);
-            alBufferData(entry.buffer, format, clip->samples.data(), bytes, AudioClip::SampleRate);
             entry.clip = clip;
+            entry.buffer = Upload(*clip);
         }
         return entry.buffer;
     }
@@ -95,6 +93,37 @@ private:
         ALuint buffer = 0;
     };
 
+    /// The clip's buffer, or none if its samples went to another device.
+    ALuint Upload(const AudioClip& clip) {
+        const auto stored = clip.Stored();
+        if (!stored) {
+            Log::Warning("{} cannot be heard: its samples went to another sound device", clip.name);
+            return 0;
+        }
+        const bool isMono = clip.Channels() == 1;
+        const bool isMuLaw = clip.GetEncoding() == AudioClip::Encoding::MuLaw;
+        // Without mu-law the device is given its 16-bit samples, and keeps those.
+        hasMuLaw = hasMuLaw.value_or(alIsExtensionPresent("AL_EXT_MULAW") == AL_TRUE);
+        alGetError();
+        ALuint buffer = 0;
+        alGenBuffers(1, &buffer);
+        if (isMuLaw && *hasMuLaw) {
+            alBufferData(buffer, isMono ? AL_FORMAT_MONO_MULAW_EXT : AL_FORMAT_STEREO_MULAW_EXT, stored->data(),
+                         static_cast<ALsizei>(stored->size()), clip.Rate());
+        } else if (isMuLaw) {
+            const std::vector<std::int16_t> samples = clip.Samples();
+            alBufferData(buffer, isMono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
+                         static_cast<ALsizei>(std::span(samples).size_bytes()), clip.Rate());
+        } else {
+            alBufferData(buffer, isMono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, stored->data(),
+                         static_cast<ALsizei>(stored->size()), clip.Rate());
+        }
+        if (alGetError() == AL_NO_ERROR) {
+            clip.HandOver();
+        }
+        return buffer;
+    }
+
     static void Free(Entry& entry) {
         if (entry.buffer != 0) {
             alDeleteBuffers(1, &entry.buffer);
@@ -102,6 +131,7 @@ private:
         }
     }
 
+    std::optional<bool> hasMuLaw;
     std::unordered_map<const AudioClip*, Entry> entries;
 };
 
@@ -156,12 +186,32 @@ private:
     ALuint effect = 0;
 };
 
+/// Of the device's ways to play a clip at another rate, the sharpest of those that filter with a windowed sine, or
+/// none. A clip kept at a low rate has nothing high, and a plain interpolation would add its mirror image there.
+std::optional<ALint> CleanResampler() {
+    if (alIsExtensionPresent("AL_SOFT_source_resampler") != AL_TRUE) {
+        return std::nullopt;
+    }
+    std::optional<ALint> sharpest;
+    for (ALint resampler = 0; resampler < alGetInteger(AL_NUM_RESAMPLERS_SOFT); ++resampler) {
+        if (std::string_view(alGetStringiSOFT(AL_RESAMPLER_NAME_SOFT, resampler)).find("Sinc") !=
+            std::string_view::npos) {
+            sharpest = resampler;
+        }
+    }
+    return sharpest;
+}
+
 /// One voice on the device.
 class Channel {
 public:
-    Channel(ClipPtr voiced, ALuint buffer, ALuint roomSlot) : clip(std::move(voiced)), room(roomSlot) {
+    Channel(ClipPtr voiced, ALuint buffer, ALuint roomSlot, std::optional<ALint> resampler)
+        : clip(std::move(voiced)), room(roomSlot) {
         alGenSources(1, &source);
         alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        if (resampler && clip->Rate() < AudioClip::SampleRate) {
+            alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, *resampler);
+        }
         alSourcef(source, AL_SOURCE_RADIUS, SourceRadius);
         alSourcei(source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
     }
@@ -281,6 +331,7 @@ public:
         if (context) {
             alcMakeContextCurrent(context);
             alDistanceModel(AL_NONE);
+            resampler = CleanResampler();
             ReportRendering();
             room.emplace();
         }
@@ -313,7 +364,8 @@ public:
             const double fadeSeconds = isLeaving ? SceneFadeSeconds : voice.stopSeconds;
             auto channel = channels.find(voice.id);
             if (channel == channels.end()) {
-                channel = channels.try_emplace(voice.id, voice.clip, bank.BufferOf(voice.clip), room->Slot()).first;
+                channel = channels.try_emplace(voice.id, voice.clip, bank.BufferOf(voice.clip), room->Slot(), resampler)
+                              .first;
             }
             channel->second.Follow(voice, now, isOld ? 1 : welcome, fadeSeconds);
         }
@@ -367,6 +419,7 @@ private:
     const Clock& clock;
     ALCdevice* handle;
     ALCcontext* context = nullptr;
+    std::optional<ALint> resampler;
     Bank bank;
     std::optional<Room> room;
     std::map<std::uint64_t, Channel> channels;

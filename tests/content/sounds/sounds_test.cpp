@@ -1,6 +1,6 @@
 #include "content/sounds/sounds.h"
 
-#include "engine/audio/synthesis/signal.h"
+#include "engine/audio/synthesis/storage.h"
 
 #include <gtest/gtest.h>
 
@@ -24,11 +24,7 @@ const std::vector<ClipPtr>& EveryClip() {
 }
 
 Signal FirstChannel(const ClipPtr& clip) {
-    Signal signal;
-    for (std::size_t i = 0; i < clip->samples.size(); i += clip->channels) {
-        signal.samples.push_back(static_cast<float>(clip->samples[i]) / 32768);
-    }
-    return signal;
+    return ChannelOf(*clip, 0);
 }
 
 float Loudness(const ClipPtr& clip) {
@@ -43,10 +39,12 @@ float BendAt(const std::vector<float>& wave, std::size_t i) {
 
 /// The root mean square of the last `seconds` of every channel.
 float TailOf(const ClipPtr& clip, float seconds) {
-    const std::size_t count = std::min(clip->samples.size(), SamplesIn(seconds) * clip->channels);
+    const std::vector<std::int16_t> samples = clip->Samples();
+    const std::size_t count = std::min(
+        samples.size(), static_cast<std::size_t>(seconds * static_cast<float>(clip->Rate())) * clip->Channels());
     double sum = 0;
-    for (std::size_t i = clip->samples.size() - count; i < clip->samples.size(); ++i) {
-        sum += std::pow(clip->samples[i] / 32768.0, 2);
+    for (std::size_t i = samples.size() - count; i < samples.size(); ++i) {
+        sum += std::pow(samples[i] / 32768.0, 2);
     }
     return static_cast<float>(std::sqrt(sum / static_cast<double>(std::max<std::size_t>(count, 1))));
 }
@@ -59,8 +57,9 @@ TEST(Clips, AreHeardNeverClipAndBeginAndEndWithoutAClick) {
         EXPECT_LT(signal.Peak(), 0.93f);
         if (!clip->name.ends_with(" loop")) {
             // From silence, and back to it: not cut off while still sounding.
-            for (int channel = 0; channel < clip->channels; ++channel) {
-                EXPECT_LE(std::abs(clip->samples[channel]), 1);
+            const std::vector<std::int16_t> samples = clip->Samples();
+            for (int channel = 0; channel < clip->Channels(); ++channel) {
+                EXPECT_LE(std::abs(samples.at(channel)), 1);
             }
             EXPECT_NEAR(signal.samples.back(), 0, 1e-3f);
             EXPECT_LT(TailOf(clip, 0.02f), signal.Peak() * GainOf(-40));

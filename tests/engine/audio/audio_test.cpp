@@ -2,6 +2,7 @@
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_output.h"
 #include "engine/audio/synthesis/generators.h"
+#include "engine/audio/synthesis/storage.h"
 #include "engine/graphics/camera.h"
 #include "support/scene_test.h"
 #include "support/silent_clip.h"
@@ -305,6 +306,34 @@ TEST_F(Hearing, VoicesOfOneClipShareItAndTheNextClipIsHeardAsItself) {
     tone.reset();
     PlayLoop(&Spawn<AudioSource>(), Tone(500));
     EXPECT_NEAR(Hertz(), 500, 15);
+}
+
+TEST_F(Hearing, AClipIsKeptOnlyOnTheDeviceOnceHeardAndSoundsAsItsSamplesSay) {
+    Random dice(7);
+    const ClipPtr hiss = StoreClip("Hiss", std::array{Noise(dice, 1).Gain(0.3f)}, Storage::Compact, true);
+    ASSERT_EQ(hiss->GetEncoding(), AudioClip::Encoding::MuLaw);
+    const ClipPtr same = std::make_shared<const AudioClip>("Same", 1, hiss->Samples());
+    const auto hear = [&](const ClipPtr& clip) {
+        auto& source = Spawn<AudioSource>();
+        PlayLoop(&source, clip);
+        const Signal heard = Listen().left;
+        source.Object().Destroy();
+        Run(0.5s);
+        return heard;
+    };
+
+    const Signal fromMuLaw = hear(hiss);
+    EXPECT_EQ(hiss->Stored(), nullptr);
+    const Signal fromSamples = hear(same);
+    ASSERT_EQ(fromMuLaw.samples.size(), fromSamples.samples.size());
+    float difference = 0;
+    for (std::size_t i = 0; i < fromMuLaw.samples.size(); ++i) {
+        difference = std::max(difference, std::abs(fromMuLaw.samples[i] - fromSamples.samples[i]));
+    }
+    EXPECT_GT(fromSamples.Peak(), 0.1f);
+    EXPECT_LT(difference, fromSamples.Peak() * 1e-3f);
+    // What the device keeps is still played.
+    EXPECT_GT(hear(hiss).Peak(), 0.1f);
 }
 
 TEST_F(Hearing, AClickShorterThanAFrameIsStillHeard) {

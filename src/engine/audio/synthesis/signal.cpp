@@ -174,14 +174,13 @@ Signal& Signal::Trim() {
 
 ClipPtr MakeClip(std::string name, std::span<const Signal> channels) {
     constexpr float fullScale = std::numeric_limits<std::int16_t>::max();
-    AudioClip clip{std::move(name), static_cast<int>(channels.size())};
-    clip.samples.resize(channels.size() * channels.front().samples.size());
+    std::vector<std::int16_t> samples(channels.size() * channels.front().samples.size());
     for (std::size_t channel = 0; channel < channels.size(); ++channel) {
-        const std::vector<float>& samples = channels[channel].samples;
-        for (std::size_t i = 0; i < samples.size(); ++i) {
-            clip.samples.at(i * channels.size() + channel) =
-                static_cast<std::int16_t>(std::clamp(samples[i], -1.0f, 1.0f) * fullScale);
+        const std::vector<float>& wave = channels[channel].samples;
+        for (std::size_t i = 0; i < wave.size(); ++i) {
+            samples.at(i * channels.size() + channel) =
+                static_cast<std::int16_t>(std::clamp(wave[i], -1.0f, 1.0f) * fullScale);
         }
     }
-    return std::make_shared<AudioClip>(std::move(clip));
+    return std::make_shared<const AudioClip>(std::move(name), static_cast<int>(channels.size()), std::move(samples));
 }

@@ -1,0 +1,109 @@
+#include "engine/audio/audio_clip.h"
+
+#include <algorithm>
+#include <array>
+#include <cstring>
+#include <limits>
+#include <stdexcept>
+
+namespace {
+
+/// The codes are stored inverted, so that silence is all ones.
+constexpr std::uint8_t Inversion = 0xFF;
+constexpr std::uint8_t SignBit = 0x80;
+/// Added to a magnitude before its logarithm is taken, so that the smallest steps are even.
+constexpr int Bias = 0x84;
+constexpr int Segments = 8;
+constexpr int StepsInASegment = 16;
+
+/// For every 16-bit sample, the code nearest to it.
+class Encoder {
+public:
+    Encoder() {
+        // From the most negative level to the most positive, each sample goes to whichever is nearer of the two
+        // levels around it.
+        std::array<std::pair<int, std::uint8_t>, 256> levels{};
+        for (int code = 0; code < 256; ++code) {
+            levels.at(code) = {MuLaw::Decode(static_cast<std::uint8_t>(code)), static_cast<std::uint8_t>(code)};
+        }
+        std::ranges::sort(levels);
+        std::size_t above = 0;
+        for (int sample = std::numeric_limits<std::int16_t>::min(); sample <= std::numeric_limits<std::int16_t>::max();
+             ++sample) {
+            while (above + 1 < levels.size() && levels.at(above).first < sample) {
+                ++above;
+            }
+            const std::size_t below = above == 0 ? 0 : above - 1;
+            const bool isBelowNearer =
+                std::abs(sample - levels.at(below).first) < std::abs(levels.at(above).first - sample);
+            codes.at(Index(sample)) = levels.at(isBelowNearer ? below : above).second;
+        }
+    }
+
+    std::uint8_t operator()(std::int16_t sample) const { return codes.at(Index(sample)); }
+
+private:
+    static std::size_t Index(int sample) {
+        return static_cast<std::size_t>(sample - std::numeric_limits<std::int16_t>::min());
+    }
+
+    std::array<std::uint8_t, 1 << 16> codes{};
+};
+
+const Encoder encoder;
+
+std::size_t BytesPerSample(AudioClip::Encoding encoding) {
+    return encoding == AudioClip::Encoding::MuLaw ? 1 : sizeof(std::int16_t);
+}
+
+std::vector<std::uint8_t> BytesOf(std::span<const std::int16_t> samples) {
+    std::vector<std::uint8_t> bytes(samples.size_bytes());
+    std::memcpy(bytes.data(), samples.data(), bytes.size());
+    return bytes;
+}
+
+} // namespace
+
+AudioClip::AudioClip(std::string clipName, int channelCount, std::vector<std::int16_t> samples)
+    : AudioClip(std::move(clipName), channelCount, SampleRate, Encoding::Linear16, BytesOf(samples)) {}
+
+AudioClip::AudioClip(std::string clipName, int channelCount, int sampleRate, Encoding clipEncoding,
+                     std::vector<std::uint8_t> bytes)
+    : name(std::move(clipName)), channels(channelCount), rate(sampleRate), encoding(clipEncoding),
+      frames(bytes.size() / (BytesPerSample(encoding) * static_cast<std::size_t>(channels))),
+      stored(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes))) {}
+
+std::size_t AudioClip::StoredBytes() const {
+    const auto bytes = Stored();
+    return bytes ? bytes->size() : 0;
+}
+
+std::vector<std::int16_t> AudioClip::Samples() const {
+    const auto bytes = Stored();
+    if (!bytes) {
+        throw std::logic_error("The samples of " + name + " are on a sound device, and only there");
+    }
+    std::vector<std::int16_t> samples(bytes->size() / BytesPerSample(encoding));
+    if (encoding == Encoding::MuLaw) {
+        std::ranges::transform(*bytes, samples.begin(), MuLaw::Decode);
+    } else {
+        std::memcpy(samples.data(), bytes->data(), bytes->size());
+    }
+    return samples;
+}
+
+namespace MuLaw {
+
+std::int16_t Decode(std::uint8_t code) {
+    const int bits = code ^ Inversion;
+    const int segment = (bits >> 4) & (Segments - 1);
+    const int step = bits & (StepsInASegment - 1);
+    const int magnitude = (((step << 3) + Bias) << segment) - Bias;
+    return static_cast<std::int16_t>((bits & SignBit) != 0 ? -magnitude : magnitude);
+}
+
+std::uint8_t Encode(std::int16_t sample) {
+    return encoder(sample);
+}
+
+} // namespace MuLaw
