@@ -298,7 +298,7 @@ void OrderFrights(Recording& recording, Sounds& sounds) {
     recording.Loop(sounds.stalker.chaseLoop, "Chase", -14, Chase);
     recording.OneShot(sounds.stalker.dread, "Dread", -24, Dread);
     recording.OneShot(sounds.stalker.jumpscare, "Jumpscare", -4, Jumpscare);
-    recording.OneShot(sounds.stalker.chaseStart, "Chase starts", -14, ChaseStart);
+    recording.OneShot(sounds.stalker.chaseStart, "Chase starts", -15, ChaseStart);
     recording.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);
     recording.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);
     recording.Loop(sounds.stalker.breathingLoop, "Breathing", -21, Breathing);

@@ -71,7 +71,7 @@ AudioSource& AddVoice(GameObject& object) {
     // or behind, nor when he stands over a hiding place.
     voice.roomSend = 0.4f;
     // As loud with its echoes as he was without them, which leaves the catch room over him.
-    voice.volume = 0.8f;
+    voice.volume = 0.7f;
     // Swelling into the first beat with the chase's sting.
     voice.startSeconds = Sounds::Stalker::ChaseRiseSeconds;
     // When he gives up, the music dies away over a bar or so rather than stopping dead.
