@@ -204,11 +204,11 @@ void AddBody(Skin& skin, const Skeleton& skeleton, const Outfit& outfit, const M
 }
 
 MaterialPtr MakeFlesh(const Vec3& complexion, float reflectance) {
-    const TexturePtr mottling = Texture::Painted("Flesh", 32, 32, [&](Vec2 uv) {
+    const TexturePtr mottling = WorldOnly(Texture::Painted("Flesh", 32, 32, [&](Vec2 uv) {
         Brush brush(uv * 200.0f, complexion);
         brush.Shade(0.76f + 0.2f * brush.Noise({45, 30}) + 0.1f * brush.Noise({12, 12}));
         return brush.Result();
-    });
+    }));
     return MakeMaterial({.name = "Flesh", .texture = mottling, .reflectance = reflectance});
 }
 

@@ -32,7 +32,7 @@ void Weave(Brush& brush, const Fabric& fabric) {
 
 MaterialPtr MakeCloth(const Fabric& fabric, Vec2 size, const std::function<void(Brush&)>& trim) {
     const int pixels = trim ? 192 : 64;
-    const TexturePtr texture = Texture::Painted("Cloth", pixels, pixels, [&](Vec2 uv) {
+    const TexturePtr texture = WorldOnly(Texture::Painted("Cloth", pixels, pixels, [&](Vec2 uv) {
         Brush brush((uv - Vec2(0.5f, 1)) * size * 1000.0f, Rgb(fabric.colour));
         brush.SetIsMirrored(true);
         Weave(brush, fabric);
@@ -42,7 +42,7 @@ MaterialPtr MakeCloth(const Fabric& fabric, Vec2 size, const std::function<void(
         const float creases = brush.Noise({42, 260});
         brush.Shade(0.56f + 0.5f * creases + 0.22f * brush.Noise({130, 70}) + 0.1f * brush.Noise({7, 7}));
         return brush.Result();
-    });
+    }));
     return MakeMaterial({.name = "Cloth", .texture = texture, .isTwoSided = true});
 }
 

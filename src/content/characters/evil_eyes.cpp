@@ -31,7 +31,7 @@ Color PaintPair(Vec2 uv) {
 
 MeshPtr MakeEvilEyes() {
     const MaterialPtr glow = MakeMaterial({.name = "Evil Eyes",
-                                           .texture = Texture::Painted("Evil Eyes", 256, 96, PaintPair),
+                                           .texture = WorldOnly(Texture::Painted("Evil Eyes", 256, 96, PaintPair)),
                                            .blend = Blend::Additive,
                                            .emission = 6,
                                            .isUnlit = true,

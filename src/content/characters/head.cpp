@@ -78,13 +78,13 @@ float JawShare(Vec2 place, float gape) {
 }
 
 TexturePtr PaintStrands(const Hair& hair) {
-    return Texture::Painted("Hair", 256, 64, [&](Vec2 uv) {
+    return WorldOnly(Texture::Painted("Hair", 256, 64, [&](Vec2 uv) {
         const float wander = (TilingNoise(uv.x * 8, uv.y * 3, 8, 4) - 0.5f) * 0.03f;
         const float lock = TilingNoise((uv.x + wander) * 32, uv.y * 0.7f + 0.3f, 32, 4, 1);
         const float strand = TilingNoise((uv.x + wander) * 128, uv.y * 2 + 0.3f, 128, 4, 2);
         const float needed = Lerp(0.6f, hair.thinness * 0.6f, uv.y / (0.14f + hair.thinness * 0.5f));
         return Color(Rgb(hair.colour) * (0.3f + 0.6f * lock + 0.7f * strand), (lock + strand) / 2 > needed ? 1 : 0);
-    });
+    }));
 }
 
 } // namespace
@@ -111,7 +111,7 @@ float Hair::EdgeAt(float angle) const {
 }
 
 TexturePtr PaintFace(const HeadShape& shape, const Vec3& complexion, const std::function<void(Brush&)>& paint) {
-    return Texture::Painted("Face", Texture::WorldSize, Texture::WorldSize, [&](Vec2 uv) {
+    return WorldOnly(Texture::Painted("Face", Texture::WorldSize, Texture::WorldSize, [&](Vec2 uv) {
         const Vec2 place = PlaceOnFace(Lerp(Chin, Crown, uv.y), AngleAt(uv.x));
         Brush brush(place, complexion);
         brush.Shade(0.86f + 0.14f * brush.Noise({17, 21}) + 0.1f * brush.Noise({3, 3}));
@@ -127,7 +127,7 @@ TexturePtr PaintFace(const HeadShape& shape, const Vec3& complexion, const std::
         brush.SetIsMirrored(true);
         paint(brush);
         return brush.Result();
-    });
+    }));
 }
 
 void AddHead(Skin& skin, const Skeleton& skeleton, const HeadShape& shape, const MaterialPtr& face) {

@@ -144,7 +144,7 @@ Materials::Materials() {
         const auto texture = std::make_shared<Texture>(recipe.pixels, recipe.pixels);
         recipe.paint(Canvas(*texture));
         Material material = MaterialWith(recipe.look);
-        material.texture = texture;
+        material.texture = WorldOnly(texture);
         materials[index] = MakeMaterial(std::move(material));
     });
 }

@@ -21,6 +21,12 @@ std::shared_ptr<Texture> Texture::Painted(std::string name, int columns, int row
     return texture;
 }
 
+void Texture::LetGoOfPixels() const {
+    if (!keepsPixels) {
+        std::vector<Pixel>().swap(pixels);
+    }
+}
+
 Color Texture::Sample(Vec2 uv) const {
     // One whole turn is added so that nothing below is negative.
     const Vec2 place = (glm::fract(uv) + 1.0f) * Vec2(width, height) - 0.5f;

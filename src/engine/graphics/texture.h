@@ -32,6 +32,9 @@ public:
     std::string name;
     /// Only the interface heeds it.
     Filter filter = Filter::Smooth;
+    /// False for one that only the world is drawn with: once the graphics device has it, its pixels are let go of, so
+    /// that it is not kept twice. It must not be edited from then on.
+    bool keepsPixels = true;
 
     Texture(int columns, int rows, Pixel fill = Pixel(255));
 
@@ -42,7 +45,10 @@ public:
     int Width() const { return width; }
     int Height() const { return height; }
 
+    /// None once they have been let go of.
     std::span<const Pixel> Pixels() const { return pixels; }
+    /// Unless it `keepsPixels`. The size stays as it was.
+    void LetGoOfPixels() const;
     Pixel At(int x, int y) const { return pixels[IndexOf(x, y)]; }
     /// Between the four nearest pixels, repeating.
     Color Sample(Vec2 uv) const;
@@ -64,8 +70,14 @@ private:
 
     int width;
     int height;
-    std::vector<Pixel> pixels;
+    mutable std::vector<Pixel> pixels;
     std::uint64_t revision = 0;
 };
 
 using TexturePtr = std::shared_ptr<const Texture>;
+
+/// For a texture that only the world is drawn with, whose pixels need not be kept once it is on the device.
+inline TexturePtr WorldOnly(std::shared_ptr<Texture> texture) {
+    texture->keepsPixels = false;
+    return texture;
+}

@@ -10,7 +10,7 @@
 namespace {
 
 constexpr std::size_t MostLayers = 256;
-/// Growing uploads every layer again, with both arrays in memory, so it had better not happen in play: expected
+/// Growing copies every layer into a new array, with both in memory, so it had better not happen in play: expected
 /// textures have their layers at once.
 constexpr std::size_t LayersAtATime = 8;
 constexpr int Levels = std::bit_width(unsigned{Texture::WorldSize});
@@ -36,6 +36,11 @@ Texture Halved(const Texture& texture) {
 
 /// Every level, from the whole size down to a pixel.
 std::vector<Texture> LevelsOf(const Texture& texture) {
+    if (texture.Pixels().empty()) {
+        Log::Warning("The pixels of '{}' were let go of when another renderer had them, so it is left white",
+                     texture.name);
+        return LevelsOf(Texture(1, 1));
+    }
     std::vector<Texture> levels{Stretched(texture)};
     while (std::ssize(levels) < Levels) {
         levels.push_back(Halved(levels.back()));
@@ -133,17 +138,36 @@ void TextureLayers::Upload(std::size_t most, bool isDrawing) {
     ParallelFor(stale.size(), [&](std::size_t i) { stale[i].levels = LevelsOf(*stale[i].texture); });
     for (const Stale& texture : stale) {
         UploadLevels(texture.levels, texture.layer);
+        texture.texture->LetGoOfPixels();
     }
 }
 
 void TextureLayers::Grow() {
     capacity = std::min((layers.size() / LayersAtATime + 1) * LayersAtATime, MostLayers);
-    array = GlObject(GlObject::Kind::Texture);
+    GlObject old = std::exchange(array, GlObject(GlObject::Kind::Texture));
     BindTexture(TextureUnit::Layers, array);
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, Levels, GL_RGBA8, Texture::WorldSize, Texture::WorldSize,
                    static_cast<GLsizei>(capacity));
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    for (Layer& layer : layers) {
-        layer.revision.reset();
+    CopyLayers(old);
+}
+
+/// On the device, since the pixels of most are no longer kept.
+void TextureLayers::CopyLayers(const GlObject& from) {
+    GLint shown = 0;
+    glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &shown);
+    const GlObject reader(GlObject::Kind::Framebuffer);
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, reader.Id());
+    for (int index = 0; Layer & layer : layers) {
+        if (layer.revision && !layer.texture.expired()) {
+            for (int level = 0, size = Texture::WorldSize; level < Levels; ++level, size /= 2) {
+                glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, from.Id(), level, index);
+                glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, index, 0, 0, size, size);
+            }
+        } else {
+            layer.revision.reset();
+        }
+        ++index;
     }
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(shown));
 }

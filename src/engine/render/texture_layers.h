@@ -35,6 +35,7 @@ private:
     void Upload(std::size_t most, bool isDrawing);
 
     void Grow();
+    void CopyLayers(const GlObject& from);
 
     TexturePtr white = std::make_shared<const Texture>(1, 1);
     std::vector<Layer> layers;

@@ -99,6 +99,29 @@ TEST_F(World, ANewSceneComesUpInTheWindowOverAFewPicturesOfBlack) {
     EXPECT_GT(ColorOf({0, 0, 3}).r, 0.4f);
 }
 
+TEST_F(World, ATextureOnlyForTheWorldIsKeptOnlyOnTheDeviceAndLooksTheSameWhenTheTexturesOutgrowTheirArray) {
+    const auto unlit = [](TexturePtr texture) {
+        return MakeMaterial({.texture = std::move(texture), .isUnlit = true});
+    };
+    const TexturePtr red = WorldOnly(std::make_shared<Texture>(4, 4, Pixel(255, 0, 0, 255)));
+    AddThing({-1, 0, 3}, Vec3(1), unlit(red));
+    Photograph();
+    EXPECT_TRUE(red->Pixels().empty());
+
+    const TexturePtr blue = std::make_shared<Texture>(4, 4, Pixel(0, 0, 255, 255));
+    AddThing({1, 0, 3}, Vec3(1), unlit(blue));
+    for (int more = 0; more < 16; ++more) {
+        AddThing({1, 0, 2.4f}, Vec3(0.01f), unlit(std::make_shared<Texture>(4, 4, Pixel(0, 255, 0, 255))));
+    }
+    Photograph();
+
+    EXPECT_FALSE(blue->Pixels().empty());
+    const Color left = ColorOf({-1, 0, 3});
+    EXPECT_GT(left.r, 0.4f);
+    EXPECT_LT(left.g + left.b, 0.3f);
+    EXPECT_GT(ColorOf({1, 0, 3}).b, 0.4f);
+}
+
 TEST_F(World, FogSwallowsWhatIsFarOffAndAnEvilSkyIsBlack) {
     const MaterialPtr black = MakeMaterial({.tint = Colors::Black});
     AddThing({-1, 0, 3}, Vec3(1), black);
