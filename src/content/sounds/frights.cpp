@@ -30,9 +30,10 @@ Signal Crash(Random& dice, float seconds) {
 /// The air is sucked in, and everything lands at once: hard, but on a swell rather than out of nothing.
 Signal ChaseStart(Random& dice) {
     constexpr float drawn = Sounds::Stalker::ChaseRiseSeconds;
-    const Contour sucked{{0, 0}, {drawn * 0.6f, 0.3f}, {drawn, 1}};
-    Signal sound = Swish(dice, drawn, 500, 5200).Shape(sucked).Level(-7);
-    sound.Layer(BreathIn(dice, drawn).Shape(sucked), -4);
+    // Rising all the way into the hit, with no breath between.
+    const Contour sucked{{0, 0}, {drawn * 0.7f, 0.25f}, {drawn, 1}};
+    Signal sound = Noise(dice, drawn).BandPass({{0, 700}, {drawn, 4500}}, 1.5f).Shape(sucked).Level(-8);
+    sound.Layer(Noise(dice, drawn).LowPass(900).Shape(sucked * sucked), -6);
     Signal hit = Crash(dice, 2.2f);
     hit.Layer(Strings(dice, 1.5f, {{0, 700}, {1.5f, 1350}}, 6, 5).Tremolo(13, 0.6f).Fade(0.02f, 0.9f), -1);
     hit.Layer(Scream(dice, 1.1f, {{0, 330}, {0.25f, 560}, {1.1f, 380}}).Swell(0.2f).LowPass(2400), -3, 0.1f);
