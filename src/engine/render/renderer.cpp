@@ -16,6 +16,7 @@ namespace {
 
 constexpr std::size_t TexturesAPicture = 12;
 constexpr std::size_t WarmUpShares = 8;
+constexpr std::size_t RestingPictures = 1;
 
 } // namespace
 
@@ -44,6 +45,7 @@ bool Renderer::DrawWorld(bool isHurried) {
     if (std::exchange(isSceneNew, false)) {
         ExpectTextures();
         isUploading = true;
+        picturesToRest = RestingPictures;
         sharesToDraw = WarmUpShares;
         // The picture in which a scene is made is long enough already.
         if (!isHurried) {
@@ -98,6 +100,11 @@ void Renderer::WarmUp(bool wholly) {
 }
 
 bool Renderer::Ready(bool isHurried) {
+    // The scene's components start in its first pictures, which are long enough already.
+    if (picturesToRest > 0 && !isHurried) {
+        --picturesToRest;
+        return false;
+    }
     if (isUploading) {
         const std::size_t textures = isHurried ? std::numeric_limits<std::size_t>::max() : TexturesAPicture;
         // Textures first, because the scenery's vertices name their layers.

@@ -53,6 +53,8 @@ private:
     /// Until a new scene is ready it is uploaded a little a picture, and then drawn a share a picture, unseen, so that
     /// the shaders it needs are made over several pictures too.
     std::size_t sharesToDraw = 0;
+    /// Before the uploads begin.
+    std::size_t picturesToRest = 0;
     bool isUploading = false;
     Lifetime lifetime;
 };
