@@ -14,6 +14,7 @@
 
 #include <sys/resource.h>
 
+#include <ctime>
 #include <fstream>
 #include <numeric>
 
@@ -76,6 +77,13 @@ private:
     std::vector<Vec3> corners;
     float length = 0;
 };
+
+/// The processor time that this thread has had, which other work on the machine does not lengthen.
+double ThreadMilliseconds() {
+    timespec time{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
 
 double PeakMegabytes() {
     rusage usage{};
@@ -173,7 +181,11 @@ bool Bench(SessionOptions options, int quality, const std::filesystem::path& fra
     std::size_t mostTriangles = 0;
     std::size_t allTriangles = 0;
     std::size_t mostObjects = 0;
+    double threadTime = 0;
     for (int frame = -WarmUpFrames; frame < FrameCount; ++frame) {
+        if (frame == 0) {
+            threadTime = ThreadMilliseconds();
+        }
         const Stopwatch stopwatch;
         walk.Lead(camera, static_cast<float>(std::max(frame, 0)) / FrameCount);
         session.Step();
@@ -193,13 +205,16 @@ bool Bench(SessionOptions options, int quality, const std::filesystem::path& fra
         }
     }
 
+    threadTime = ThreadMilliseconds() - threadTime;
+
     std::ranges::sort(frames);
     fmt::print("{} frames at {} quality, of {} triangles on average and up to {}, in a scene of up to {} objects\n",
                FrameCount, Display::QualityNames.at(quality), allTriangles / FrameCount, mostTriangles, mostObjects);
-    fmt::print(R"({{"fps": {:.1f}, "frame_ms_p99": {:.2f}, "simulation_ms": {:.3f}, "load_ms": {:.0f}, )"
-               R"("load_frame_ms_max": {:.0f}, "rss_mb": {:.0f}}})"
+    fmt::print(R"({{"fps": {:.1f}, "frame_ms_p99": {:.2f}, "simulation_ms": {:.3f}, "main_thread_ms": {:.2f}, )"
+               R"("load_ms": {:.0f}, "load_frame_ms_max": {:.0f}, "rss_mb": {:.0f}}})"
                "\n",
                1000 * FrameCount / std::reduce(frames.begin(), frames.end()), frames[FrameCount * 99 / 100],
-               simulationTime / FrameCount, loads.playToNight, loads.longestFrame, PeakMegabytes());
+               simulationTime / FrameCount, threadTime / FrameCount, loads.playToNight, loads.longestFrame,
+               PeakMegabytes());
     return session.ErrorCount() == 0;
 }
