@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <cstring>
 #include <limits>
 #include <stdexcept>
 
@@ -52,44 +51,39 @@ private:
 
 const Encoder encoder;
 
-std::size_t BytesPerSample(AudioClip::Encoding encoding) {
-    return encoding == AudioClip::Encoding::MuLaw ? 1 : sizeof(std::int16_t);
-}
-
-std::vector<std::uint8_t> BytesOf(std::span<const std::int16_t> samples) {
-    std::vector<std::uint8_t> bytes(samples.size_bytes());
-    std::memcpy(bytes.data(), samples.data(), bytes.size());
-    return bytes;
-}
-
 } // namespace
 
 AudioClip::AudioClip(std::string clipName, int channelCount, std::vector<std::int16_t> samples)
-    : AudioClip(std::move(clipName), channelCount, SampleRate, Encoding::Linear16, BytesOf(samples)) {}
+    : AudioClip(std::move(clipName), channelCount, SampleRate, std::move(samples)) {}
 
-AudioClip::AudioClip(std::string clipName, int channelCount, int sampleRate, Encoding clipEncoding,
-                     std::vector<std::uint8_t> bytes)
-    : name(std::move(clipName)), channels(channelCount), rate(sampleRate), encoding(clipEncoding),
-      frames(bytes.size() / (BytesPerSample(encoding) * static_cast<std::size_t>(channels))),
-      stored(std::make_shared<const std::vector<std::uint8_t>>(std::move(bytes))) {}
+AudioClip::AudioClip(std::string clipName, int channelCount, int sampleRate, std::vector<std::int16_t> samples)
+    : AudioClip(std::move(clipName), channelCount, sampleRate, Stored{.linear = std::move(samples)}) {}
+
+AudioClip::AudioClip(std::string clipName, int channelCount, int sampleRate, std::vector<std::uint8_t> muLawCodes)
+    : AudioClip(std::move(clipName), channelCount, sampleRate, Stored{.muLaw = std::move(muLawCodes)}) {}
+
+AudioClip::AudioClip(std::string clipName, int channelCount, int sampleRate, Stored samples)
+    : name(std::move(clipName)), channels(channelCount), rate(sampleRate),
+      encoding(samples.muLaw.empty() ? Encoding::Linear16 : Encoding::MuLaw),
+      frames((samples.linear.size() + samples.muLaw.size()) / static_cast<std::size_t>(channels)),
+      stored(std::make_shared<const Stored>(std::move(samples))) {}
 
 std::size_t AudioClip::StoredBytes() const {
-    const auto bytes = Stored();
-    return bytes ? bytes->size() : 0;
+    const auto samples = GetStored();
+    return samples ? samples->Bytes() : 0;
 }
 
 std::vector<std::int16_t> AudioClip::Samples() const {
-    const auto bytes = Stored();
-    if (!bytes) {
+    const auto samples = GetStored();
+    if (!samples) {
         throw std::logic_error("The samples of " + name + " are on a sound device, and only there");
     }
-    std::vector<std::int16_t> samples(bytes->size() / BytesPerSample(encoding));
-    if (encoding == Encoding::MuLaw) {
-        std::ranges::transform(*bytes, samples.begin(), MuLaw::Decode);
-    } else {
-        std::memcpy(samples.data(), bytes->data(), bytes->size());
+    if (encoding == Encoding::Linear16) {
+        return samples->linear;
     }
-    return samples;
+    std::vector<std::int16_t> decoded(samples->muLaw.size());
+    std::ranges::transform(samples->muLaw, decoded.begin(), MuLaw::Decode);
+    return decoded;
 }
 
 namespace MuLaw {

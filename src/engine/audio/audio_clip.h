@@ -26,11 +26,19 @@ public:
 
     std::string name;
 
-    /// 16-bit samples at `SampleRate`, in which left and right take turns.
+    /// What a clip keeps: 16-bit samples or mu-law codes, in which left and right take turns.
+    struct Stored {
+        std::vector<std::int16_t> linear;
+        std::vector<std::uint8_t> muLaw;
+
+        const void* Data() const { return muLaw.empty() ? static_cast<const void*>(linear.data()) : muLaw.data(); }
+        std::size_t Bytes() const { return muLaw.empty() ? std::span(linear).size_bytes() : muLaw.size(); }
+    };
+
+    /// 16-bit samples at `SampleRate`.
     AudioClip(std::string clipName, int channelCount, std::vector<std::int16_t> samples);
-    /// `bytes` are in `encoding`: for 16-bit, native in their order, two to a sample.
-    AudioClip(std::string clipName, int channelCount, int sampleRate, Encoding encoding,
-              std::vector<std::uint8_t> bytes);
+    AudioClip(std::string clipName, int channelCount, int sampleRate, std::vector<std::int16_t> samples);
+    AudioClip(std::string clipName, int channelCount, int sampleRate, std::vector<std::uint8_t> muLawCodes);
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
@@ -45,18 +53,20 @@ public:
     std::size_t StoredBytes() const;
 
     /// Its samples as stored, or null once a device has them.
-    std::shared_ptr<const std::vector<std::uint8_t>> Stored() const { return stored.load(); }
+    std::shared_ptr<const Stored> GetStored() const { return stored.load(); }
     /// As a device plays them, 16-bit at `Rate`, left and right taking turns. Throws once a device has them.
     std::vector<std::int16_t> Samples() const;
     /// The device that now holds the samples lets the clip forget them. Any reader keeps its own.
     void HandOver() const { stored.store(nullptr); }
 
 private:
+    AudioClip(std::string clipName, int channelCount, int sampleRate, Stored samples);
+
     int channels = 1;
     int rate = SampleRate;
     Encoding encoding = Encoding::Linear16;
     std::size_t frames = 0;
-    mutable std::atomic<std::shared_ptr<const std::vector<std::uint8_t>>> stored;
+    mutable std::atomic<std::shared_ptr<const Stored>> stored;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

@@ -95,7 +95,7 @@ private:
 
     /// The clip's buffer, or none if its samples went to another device.
     ALuint Upload(const AudioClip& clip) {
-        const auto stored = clip.Stored();
+        const auto stored = clip.GetStored();
         if (!stored) {
             Log::Warning("{} cannot be heard: its samples went to another sound device", clip.name);
             return 0;
@@ -108,15 +108,15 @@ private:
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
         if (isMuLaw && *hasMuLaw) {
-            alBufferData(buffer, isMono ? AL_FORMAT_MONO_MULAW_EXT : AL_FORMAT_STEREO_MULAW_EXT, stored->data(),
-                         static_cast<ALsizei>(stored->size()), clip.Rate());
+            alBufferData(buffer, isMono ? AL_FORMAT_MONO_MULAW_EXT : AL_FORMAT_STEREO_MULAW_EXT, stored->Data(),
+                         static_cast<ALsizei>(stored->Bytes()), clip.Rate());
         } else if (isMuLaw) {
             const std::vector<std::int16_t> samples = clip.Samples();
             alBufferData(buffer, isMono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
                          static_cast<ALsizei>(std::span(samples).size_bytes()), clip.Rate());
         } else {
-            alBufferData(buffer, isMono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, stored->data(),
-                         static_cast<ALsizei>(stored->size()), clip.Rate());
+            alBufferData(buffer, isMono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, stored->Data(),
+                         static_cast<ALsizei>(stored->Bytes()), clip.Rate());
         }
         if (alGetError() == AL_NO_ERROR) {
             clip.HandOver();

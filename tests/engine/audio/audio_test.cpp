@@ -323,7 +323,7 @@ TEST_F(Hearing, AClipIsKeptOnlyOnTheDeviceOnceHeardAndSoundsAsItsSamplesSay) {
     };
 
     const Signal fromMuLaw = hear(hiss);
-    EXPECT_EQ(hiss->Stored(), nullptr);
+    EXPECT_EQ(hiss->GetStored(), nullptr);
     const Signal fromSamples = hear(same);
     ASSERT_EQ(fromMuLaw.samples.size(), fromSamples.samples.size());
     float difference = 0;

@@ -36,19 +36,13 @@ float Contour::At(float seconds) const {
 }
 
 std::vector<float> Contour::Sampled(std::size_t count) const {
-    std::vector<float> values(count, points.back().value);
-    std::size_t start = 0;
-    float from = points.front().value;
-    for (const Point& point : points) {
-        const std::size_t end = std::max(start, SamplesIn(point.seconds));
-        const float step = end > start ? (point.value - from) / static_cast<float>(end - start) : 0;
-        for (std::size_t i = start; i < std::min(end, count); ++i) {
-            values[i] = from + step * static_cast<float>(i - start);
-        }
-        start = end;
-        from = point.value;
-    }
+    std::vector<float> values(count);
+    Trace(count, [&values](std::size_t i, float value) { values[i] = value; });
     return values;
+}
+
+std::size_t Contour::SampleOf(float seconds) {
+    return SamplesIn(seconds);
 }
 
 Contour operator*(const Contour& a, const Contour& b) {

@@ -49,7 +49,13 @@ float Signal::GainFor(float decibels) const {
 
 Signal& Signal::Add(const Signal& other, float start, float gain) {
     const std::size_t first = SamplesIn(start);
-    samples.resize(std::max(samples.size(), first + other.samples.size()));
+    const std::size_t length = std::max(samples.size(), first + other.samples.size());
+    if (length > samples.capacity()) {
+        // A quarter more at a time, rather than twice as much: a long sound laid one event after another would
+        // otherwise hold up to twice its length, and three times while it moves.
+        samples.reserve(std::max(length, samples.capacity() + samples.capacity() / 4));
+    }
+    samples.resize(length);
     float* mixed = samples.data() + first;
     for (const float sample : other.samples) {
         *mixed++ += sample * gain;
@@ -73,7 +79,7 @@ Signal& Signal::Level(float decibels) {
 }
 
 Signal& Signal::Shape(const Contour& gain) {
-    std::ranges::transform(samples, gain.Sampled(samples.size()), samples.begin(), std::multiplies());
+    gain.Trace(samples.size(), [this](std::size_t i, float value) { samples[i] *= value; });
     return *this;
 }
 
@@ -104,9 +110,14 @@ Signal& Signal::Fade(float inSeconds, float outSeconds) {
 }
 
 Signal& Signal::Tremolo(const Contour& hertz, float depth) {
-    const Signal wave = Sine(Seconds(), hertz);
-    std::ranges::transform(samples, wave.samples, samples.begin(),
-                           [depth](float sample, float swing) { return sample * (1 + depth * (swing - 1) / 2); });
+    // A sine of the contour's pitch, as `Sine` makes it, taken a sample at a time.
+    double phase = 0;
+    hertz.Trace(samples.size(), [this, depth, &phase](std::size_t i, float perSecond) {
+        const float step = perSecond * (1 / SamplesPerSecond);
+        const float swing = std::sin(2 * Pi * static_cast<float>(phase));
+        phase += phase + step < 1 ? step : step - 1.0;
+        samples[i] *= 1 + depth * (swing - 1) / 2;
+    });
     return *this;
 }
 

@@ -2,7 +2,6 @@
 
 #include "engine/core/maths.h"
 
-#include <cstring>
 #include <limits>
 
 namespace {
@@ -282,14 +281,11 @@ ClipPtr StoreClip(std::string name, std::span<const Signal> channels, Storage st
     }
     const auto count = static_cast<int>(channelCount);
     if (isMuLaw) {
-        return std::make_shared<const AudioClip>(std::move(name), count, rate, AudioClip::Encoding::MuLaw,
-                                                 std::move(codes));
+        std::vector<std::int16_t>().swap(samples);
+        return std::make_shared<const AudioClip>(std::move(name), count, rate, std::move(codes));
     }
     std::vector<std::uint8_t>().swap(codes);
-    std::vector<std::uint8_t> bytes(samples.size() * sizeof(std::int16_t));
-    std::memcpy(bytes.data(), samples.data(), bytes.size());
-    return std::make_shared<const AudioClip>(std::move(name), count, rate, AudioClip::Encoding::Linear16,
-                                             std::move(bytes));
+    return std::make_shared<const AudioClip>(std::move(name), count, rate, std::move(samples));
 }
 
 Signal ChannelOf(const AudioClip& clip, int channel) {
