@@ -44,18 +44,21 @@ TEST(CompactClips, AreAsSmallAsTheyCanBeWithoutBeingHeard) {
     const struct {
         const char* name;
         const Signal& sound;
+        bool loops;
         int rate;
         AudioClip::Encoding encoding;
     } cases[] = {
         // Its steps lie under it in every band.
-        {"hiss", hiss, AudioClip::SampleRate, AudioClip::Encoding::MuLaw},
+        {"hiss", hiss, false, AudioClip::SampleRate, AudioClip::Encoding::MuLaw},
+        // But they would come round with a loop as short as this.
+        {"hiss loop", hiss, true, AudioClip::SampleRate, AudioClip::Encoding::Linear16},
         // A quiet tone would be heard through its steps; this one has nothing high, and this one has.
-        {"hum", hum, AudioClip::SampleRate / 4, AudioClip::Encoding::Linear16},
-        {"whistle", whistle, AudioClip::SampleRate, AudioClip::Encoding::Linear16},
+        {"hum", hum, true, AudioClip::SampleRate / 4, AudioClip::Encoding::Linear16},
+        {"whistle", whistle, false, AudioClip::SampleRate, AudioClip::Encoding::Linear16},
     };
-    for (const auto& [name, sound, rate, encoding] : cases) {
+    for (const auto& [name, sound, loops, rate, encoding] : cases) {
         SCOPED_TRACE(name);
-        const ClipPtr clip = StoreClip(name, std::array{sound}, Storage::Compact, true);
+        const ClipPtr clip = StoreClip(name, std::array{sound}, Storage::Compact, loops);
         EXPECT_EQ(clip->Rate(), rate);
         EXPECT_EQ(clip->GetEncoding(), encoding);
         EXPECT_LT(ErrorDecibels(*clip, sound), encoding == AudioClip::Encoding::MuLaw ? -30 : -45);

@@ -13,6 +13,9 @@ constexpr double LoudestHeard = 100;
 constexpr double MaskedDecibels = 6;
 /// Shorter clips take too little room to be worth the trouble.
 constexpr float ShortestCompacted = 1.0f;
+/// A loop shorter than this comes round while someone stands and listens, and its mu-law steps come round with it:
+/// where its own sound is faint they would make the repeat plainer, so it keeps 16 bits.
+constexpr float ShortestMuLawLoop = 65;
 
 constexpr std::size_t WindowLength = 1024;
 /// A long clip is judged from this many windows of each channel, spread evenly over it, so that judging the longest
@@ -275,7 +278,7 @@ ClipPtr StoreClip(std::string name, std::span<const Signal> channels, Storage st
 
     std::vector<std::uint8_t> codes(isCompacted ? samples.size() : 0);
     std::ranges::transform(std::span(samples).first(codes.size()), codes.begin(), MuLaw::Encode);
-    bool isMuLaw = isCompacted;
+    bool isMuLaw = isCompacted && (!loops || channels.front().Seconds() >= ShortestMuLawLoop);
     for (std::size_t channel = 0; isMuLaw && channel < channelCount; ++channel) {
         isMuLaw = HidesItsSteps(samples, codes, channel, channelCount, rate);
     }
