@@ -154,7 +154,7 @@ Signal Jumpscare(Random& dice) {
     sound.Layer(Sparks(dice, seconds), -9).Layer(Crash(dice, 1.8f), 3).Layer(Noise(dice, 0.4f).Decay(), 0);
     // And a chest that roars under the scream, so that it fills the ears as the chase did and then some.
     sound.Layer(Scream(dice, seconds, dragged * 70).LowPass(400), -4).Layer(Thump(36, 1.4f), -2);
-    sound.Drive(6).LowPass({{1.6f, 8000}, {seconds, 500}}).Wrap(seconds).Fade(0.002f, 0.35f);
+    sound.Drive(4).LowPass({{1.6f, 8000}, {seconds, 500}}).Wrap(seconds).Fade(0.002f, 0.35f);
     return BreathIn(dice, held).Level(-30).Add(sound, held);
 }
 
@@ -298,7 +298,7 @@ void OrderFrights(Recording& recording, Sounds& sounds) {
     recording.WideLoop(sounds.night.evilLoop, "Evil night", -39, Congregation);
     recording.Loop(sounds.stalker.chaseLoop, "Chase", -14, Chase);
     recording.OneShot(sounds.stalker.dread, "Dread", -24, Dread);
-    recording.OneShot(sounds.stalker.jumpscare, "Jumpscare", -4, Jumpscare);
+    recording.WideShot(sounds.stalker.jumpscare, "Jumpscare", -6, Jumpscare);
     recording.OneShot(sounds.stalker.chaseStart, "Chase starts", -15, ChaseStart);
     recording.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);
     recording.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);

@@ -22,6 +22,9 @@ namespace {
 
 /// Leaves room for the device's resampling, which overshoots.
 constexpr float Ceiling = 0.92f;
+/// A wide clip comes to the ears as it is, with nothing taken off it by placing, and over whatever else is heard:
+/// the jumpscare over his breath, as near as he is then.
+constexpr float WideCeiling = 0.72f;
 /// Below this a speaker only heaves.
 constexpr float RumbleHertz = 28;
 /// A one-shot rises from silence over this, so that it never begins with a click, and sharp attacks stay sharp.
@@ -129,6 +132,10 @@ void Recording::WideLoop(ClipPtr& clip, const std::string& name, float decibels,
     orders.push_back({&clip, Form::WideLoop, name + " loop", decibels, std::move(recipe)});
 }
 
+void Recording::WideShot(ClipPtr& clip, std::string name, float decibels, Recipe recipe) {
+    orders.push_back({&clip, Form::WideShot, std::move(name), decibels, std::move(recipe)});
+}
+
 std::vector<ClipPtr> Recording::Make() const {
     // Each ear of a wide loop is a take of its own, so that the longest loops take no longer than the rest.
     struct Take {
@@ -140,11 +147,11 @@ std::vector<ClipPtr> Recording::Make() const {
     std::vector<std::vector<Signal>> channels(orders.size());
     std::vector<std::atomic<int>> unmade(orders.size());
     for (std::size_t index = 0; index < orders.size(); ++index) {
-        const int ears = orders[index].form == Form::WideLoop ? 2 : 1;
+        const int ears = IsWide(orders[index].form) ? 2 : 1;
         channels[index].resize(ears);
         unmade[index] = ears;
         for (int ear = 0; ear < ears; ++ear) {
-            (orders[index].form == Form::OneShot ? shots : loops).push_back({index, ear});
+            (IsShot(orders[index].form) ? shots : loops).push_back({index, ear});
         }
     }
 
@@ -185,7 +192,7 @@ std::vector<ClipPtr> Recording::Make() const {
             const Order& order = orders[take->order];
             std::vector<Signal>& ears = channels[take->order];
             // A loop gives its place up even when its recipe throws, or the others would wait for good.
-            const AtExit givePlaceUp(order.form == Form::OneShot ? std::function<void()>() : madeLoop);
+            const AtExit givePlaceUp(IsShot(order.form) ? std::function<void()>() : madeLoop);
             ears[take->ear] = Perform(order, take->ear);
             // The last ear to be made finishes the clip, and lets its signals go.
             if (--unmade[take->order] == 0) {
@@ -193,13 +200,12 @@ std::vector<ClipPtr> Recording::Make() const {
                     Bleed(ears[0], ears[1]);
                 }
                 for (Signal& channel : ears) {
-                    channel.Level(order.decibels).Limit(Ceiling);
-                    if (order.form == Form::OneShot) {
+                    channel.Level(order.decibels).Limit(IsWide(order.form) ? WideCeiling : Ceiling);
+                    if (IsShot(order.form)) {
                         Finish(channel);
                     }
                 }
-                *order.clip = clips[take->order] =
-                    StoreClip(order.name, ears, Storage::Compact, order.form != Form::OneShot);
+                *order.clip = clips[take->order] = StoreClip(order.name, ears, Storage::Compact, !IsShot(order.form));
                 std::vector<Signal>().swap(ears);
             }
         }
@@ -211,7 +217,7 @@ std::vector<ClipPtr> Recording::Make() const {
 Signal Recording::Perform(const Order& order, int ear) {
     Random dice(SeedOf(ear == 0 ? order.name : order.name + " right"));
     Signal sound = order.recipe(dice);
-    if (order.form == Form::OneShot) {
+    if (IsShot(order.form)) {
         sound.HighPass(RumbleHertz).Trim();
     }
     return sound;

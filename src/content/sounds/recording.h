@@ -19,12 +19,18 @@ public:
     void Loop(ClipPtr& clip, const std::string& name, float decibels, Recipe recipe);
     /// A loop with a take for each ear, which surrounds the listener.
     void WideLoop(ClipPtr& clip, const std::string& name, float decibels, Recipe recipe);
+    /// A one-shot with a take for each ear, for what is heard inside the head rather than from anywhere: played from
+    /// nowhere, it comes to the ears as it is, and fuller than one take would.
+    void WideShot(ClipPtr& clip, std::string name, float decibels, Recipe recipe);
 
     /// Fills the ordered clips, the same in every run, and lists them.
     std::vector<ClipPtr> Make() const;
 
 private:
-    enum class Form : std::uint8_t { OneShot, Loop, WideLoop };
+    enum class Form : std::uint8_t { OneShot, Loop, WideLoop, WideShot };
+
+    static bool IsWide(Form form) { return form == Form::WideLoop || form == Form::WideShot; }
+    static bool IsShot(Form form) { return form == Form::OneShot || form == Form::WideShot; }
 
     struct Order {
         ClipPtr* clip = nullptr;
@@ -34,7 +40,7 @@ private:
         Recipe recipe;
     };
 
-    /// One channel: the only one, or one ear of a wide loop.
+    /// One channel: the only one, or one ear of a wide clip.
     static Signal Perform(const Order& order, int ear);
 
     std::vector<Order> orders;
