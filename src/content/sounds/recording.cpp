@@ -205,7 +205,8 @@ std::vector<ClipPtr> Recording::Make() const {
                         Finish(channel);
                     }
                 }
-                *order.clip = clips[take->order] = StoreClip(order.name, ears, Storage::Compact, !IsShot(order.form));
+                *order.clip = clips[take->order] =
+                    StoreClip(order.name, std::move(ears), Storage::Compact, !IsShot(order.form));
                 std::vector<Signal>().swap(ears);
             }
         }

@@ -310,7 +310,7 @@ TEST_F(Hearing, VoicesOfOneClipShareItAndTheNextClipIsHeardAsItself) {
 
 TEST_F(Hearing, AClipIsKeptOnlyOnTheDeviceOnceHeardAndSoundsAsItsSamplesSay) {
     Random dice(7);
-    const ClipPtr hiss = StoreClip("Hiss", std::array{Noise(dice, 1).Gain(0.3f)}, Storage::Compact);
+    const ClipPtr hiss = StoreClip("Hiss", {Noise(dice, 1).Gain(0.3f)}, Storage::Compact);
     ASSERT_EQ(hiss->GetEncoding(), AudioClip::Encoding::MuLaw);
     const ClipPtr same = std::make_shared<const AudioClip>("Same", 1, hiss->Samples());
     const auto hear = [&](const ClipPtr& clip) {

@@ -58,12 +58,12 @@ TEST(CompactClips, AreAsSmallAsTheyCanBeWithoutBeingHeard) {
     };
     for (const auto& [name, sound, loops, rate, encoding] : cases) {
         SCOPED_TRACE(name);
-        const ClipPtr clip = StoreClip(name, std::array{sound}, Storage::Compact, loops);
+        const ClipPtr clip = StoreClip(name, {sound}, Storage::Compact, loops);
         EXPECT_EQ(clip->Rate(), rate);
         EXPECT_EQ(clip->GetEncoding(), encoding);
         EXPECT_LT(ErrorDecibels(*clip, sound), encoding == AudioClip::Encoding::MuLaw ? -30 : -45);
 
-        const ClipPtr exact = StoreClip(name, std::array{sound}, Storage::Exact);
+        const ClipPtr exact = StoreClip(name, {sound}, Storage::Exact);
         EXPECT_EQ(exact->Rate(), AudioClip::SampleRate);
         EXPECT_EQ(exact->GetEncoding(), AudioClip::Encoding::Linear16);
     }
@@ -73,7 +73,7 @@ TEST(CompactClips, ALoopAtALowerRateStillLeadsIntoItsStart) {
     // At its height where it comes round, where a cut would show most.
     Signal hum = Sine(2, 100).Level(-30);
     std::ranges::rotate(hum.samples, hum.samples.begin() + static_cast<std::ptrdiff_t>(SamplesIn(0.0025f)));
-    const ClipPtr clip = StoreClip("Hum", std::array{hum}, Storage::Compact, true);
+    const ClipPtr clip = StoreClip("Hum", {hum}, Storage::Compact, true);
     ASSERT_LT(clip->Rate(), AudioClip::SampleRate);
     const std::vector<std::int16_t> samples = clip->Samples();
     // Its ends are as whole as its middle: a period in, and a period before the end, it is the same.

@@ -255,7 +255,7 @@ bool HidesItsSteps(std::span<const std::int16_t> samples, std::span<const std::u
 
 } // namespace
 
-ClipPtr StoreClip(std::string name, std::span<const Signal> channels, Storage storage, bool loops) {
+ClipPtr StoreClip(std::string name, std::vector<Signal> channels, Storage storage, bool loops) {
     const std::size_t channelCount = channels.size();
     const bool isCompacted = storage == Storage::Compact && channels.front().Seconds() >= ShortestCompacted;
     int factor = 1;
@@ -267,6 +267,7 @@ ClipPtr StoreClip(std::string name, std::span<const Signal> channels, Storage st
     const int rate = AudioClip::SampleRate / factor;
     const std::size_t frames = channels.front().samples.size() / static_cast<std::size_t>(factor);
     std::vector<std::int16_t> samples(channelCount * frames);
+    const bool isLongLoop = loops && channels.front().Seconds() >= ShortestMuLawLoop;
     for (std::size_t channel = 0; channel < channelCount; ++channel) {
         const std::vector<float>& made = channels[channel].samples;
         const std::vector<float> lowered = factor == 1 ? std::vector<float>() : Decimated(made, factor, loops);
@@ -274,11 +275,12 @@ ClipPtr StoreClip(std::string name, std::span<const Signal> channels, Storage st
         for (std::size_t i = 0; i < frames; ++i) {
             samples[i * channelCount + channel] = Quantised(wave[i]);
         }
+        std::vector<float>().swap(channels[channel].samples);
     }
 
     std::vector<std::uint8_t> codes(isCompacted ? samples.size() : 0);
     std::ranges::transform(std::span(samples).first(codes.size()), codes.begin(), MuLaw::Encode);
-    bool isMuLaw = isCompacted && (!loops || channels.front().Seconds() >= ShortestMuLawLoop);
+    bool isMuLaw = isCompacted && (!loops || isLongLoop);
     for (std::size_t channel = 0; isMuLaw && channel < channelCount; ++channel) {
         isMuLaw = HidesItsSteps(samples, codes, channel, channelCount, rate);
     }

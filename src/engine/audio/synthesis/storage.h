@@ -6,8 +6,8 @@
 enum class Storage : std::uint8_t { Exact, Compact };
 
 /// One channel for a mono clip, left and right for a stereo one, all of one length. Full scale is 1. A compact loop
-/// is made smaller as a loop, so that its end still leads into its start.
-ClipPtr StoreClip(std::string name, std::span<const Signal> channels, Storage storage, bool loops = false);
+/// is made smaller as a loop, so that its end still leads into its start. Each channel is let go as soon as it is kept.
+ClipPtr StoreClip(std::string name, std::vector<Signal> channels, Storage storage, bool loops = false);
 
 /// One of a clip's channels, as a device plays it, at `SamplesPerSecond`.
 Signal ChannelOf(const AudioClip& clip, int channel);
