@@ -37,8 +37,9 @@ constexpr float TailSeconds = 0.02f;
 constexpr float TailDecibels = -45;
 /// How much each ear hears of the other's take.
 constexpr float BleedGain = 0.4f;
-/// How many loops are made at once, which is what the making holds most of. Fewer take much longer.
-constexpr int LoopsAtOnce = 8;
+/// How many loops are made at once, which is what the making holds most of. Four hold about 40 MB less than eight
+/// at the peak, and are as quick, since the street is built beside them; two take a second and a half longer.
+constexpr int LoopsAtOnce = 4;
 
 /// The root mean square of the last `TailSeconds`.
 float TailOf(const Signal& sound) {
