@@ -41,6 +41,7 @@ void AddChunk(std::span<Triangle> triangles, BakedScenery::Chunk chunk, BakedSce
         scenery.triangles.push_back({triangle, normal, glm::dot(normal, corner(0))});
         for (int index = 0; index < 3; ++index) {
             chunk.bounds.Include(corner(index));
+            chunk.glows = chunk.glows || scenery.vertices[triangle.at(index)].finish.x > 0;
         }
     }
     scenery.chunks.push_back(chunk);

@@ -75,6 +75,8 @@ struct BakedScenery {
         Bounds bounds;
         float viewDistance = 0;
         bool isIndoors = false;
+        /// Some of it gives off light, which shows through the fog however small.
+        bool glows = false;
         std::size_t firstTriangle = 0;
         std::size_t triangleCount = 0;
         Form form = Form::Both;

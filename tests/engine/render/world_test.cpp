@@ -75,6 +75,19 @@ TEST_F(World, FromFarOffAWallIsDrawnWithFewerTrianglesButLooksTheSame) {
     EXPECT_LT(nearBrightness[0], nearBrightness[1] - 0.03f);
 }
 
+TEST_F(World, FarInTheFogATinyThingIsLeftOutUnlessItGlows) {
+    // Each of its faces is about a third of a pixel from there: a pair of triangles of a sixth each.
+    plan.pieces = {{MakeMesh(BoxMesh(Vec3(0.07f), white)), {{0, 0, 40}}, 1000}};
+    Bake();
+    Photograph();
+    EXPECT_EQ(renderer.TriangleCount(), 0);
+
+    plan.pieces = {{MakeMesh(BoxMesh(Vec3(0.07f), Glowing(Red))), {{0.5f, 0, 40}}, 1000}};
+    Bake();
+    Photograph();
+    EXPECT_GT(renderer.TriangleCount(), 0);
+}
+
 TEST_F(World, ANewSceneComesUpInTheWindowOverAFewPicturesOfBlack) {
     plan.pieces.push_back({MakeMesh(BoxMesh(Vec3(1), Glowing(Red))), {{0, 0, 3}}});
     Bake();
