@@ -13,16 +13,20 @@ constexpr float ChaseSeconds = Beat * ChaseBeats;
 constexpr int ChasePasses = 3;
 constexpr float ChaseLoopSeconds = ChaseSeconds * ChasePasses;
 constexpr float JumpscareSeconds = 2.4f;
+constexpr int ChaseStartTakes = 4;
+constexpr int JumpscareTakes = 3;
 
 /// His throat, which is longer than a man's.
 constexpr Vowel Deep{480, 820, 1900};
 constexpr Vowel Deeper{330, 640, 1700};
 
-/// A forearm on the bottom of a piano, with a drum and a sheet of steel.
+/// A forearm on the bottom of a piano, with a drum and a sheet of steel, never on quite the same keys.
 Signal Crash(Random& dice, float seconds) {
-    Signal crash = Drum(dice, 48, seconds * 0.5f).Level(0).Layer(Strike(dice, Stuffs::SheetSteel), -4);
+    Signal crash = Drum(dice, dice.Range(42.0f, 54.0f), seconds * 0.5f).Level(0);
+    crash.Layer(Strike(dice, Stuffs::SheetSteel), -4);
+    const float shift = static_cast<float>(dice.Range(-3, 4));
     for (const float note : {-36.0f, -35.0f, -30.0f, -23.0f}) {
-        crash.Layer(PianoNote(dice, Note(note), seconds), -6);
+        crash.Layer(PianoNote(dice, Note(note + shift), seconds), dice.Range(-8.0f, -5.0f));
     }
     return crash.Level(0);
 }
@@ -35,8 +39,17 @@ Signal ChaseStart(Random& dice) {
     Signal sound = Noise(dice, drawn).BandPass({{0, 700}, {drawn, 4500}}, 1.5f).Shape(sucked).Level(-8);
     sound.Layer(Noise(dice, drawn).LowPass(900).Shape(sucked * sucked), -6);
     Signal hit = Crash(dice, 2.2f);
-    hit.Layer(Strings(dice, 1.5f, {{0, 700}, {1.5f, 1350}}, 6, 5).Tremolo(13, 0.6f).Fade(0.02f, 0.9f), -1);
-    hit.Layer(Scream(dice, 1.1f, {{0, 330}, {0.25f, 560}, {1.1f, 380}}).Swell(0.2f).LowPass(2400), -3, 0.1f);
+    // Each take bends its strings and his cry its own way.
+    const float bend = dice.Range(0.8f, 1.25f);
+    const float cry = dice.Range(0.8f, 1.2f);
+    hit.Layer(Strings(dice, 1.5f, {{0, 700 * bend}, {1.5f, 1350 * bend * dice.Range(0.85f, 1.15f)}}, 6, 5)
+                  .Tremolo(dice.Range(10.0f, 15.0f), 0.6f)
+                  .Fade(0.02f, 0.9f),
+              -1);
+    hit.Layer(Scream(dice, 1.1f, {{0, 330 * cry}, {dice.Range(0.18f, 0.32f), 560 * cry}, {1.1f, 380 * cry}})
+                  .Swell(0.2f)
+                  .LowPass(2400),
+              -3, dice.Range(0.06f, 0.14f));
     return sound.Layer(hit, 0, drawn).Reverb(Spaces::Void);
 }
 
@@ -147,7 +160,13 @@ Signal Chase(Random& dice) {
 Signal Jumpscare(Random& dice) {
     constexpr float seconds = JumpscareSeconds;
     constexpr float held = 0.07f;
-    const Contour dragged{{0, 0.75f}, {0.07f, 1}, {1.1f, 1.1f}, {1.7f, 0.95f}, {seconds, 0.2f}};
+    // Each take screams at its own pitch, and is dragged down its own way.
+    const float pitch = dice.Range(0.85f, 1.15f);
+    const Contour dragged{{0, 0.75f * pitch},
+                          {0.07f, pitch},
+                          {dice.Range(0.8f, 1.3f), dice.Range(1.05f, 1.2f) * pitch},
+                          {1.7f, dice.Range(0.85f, 1.0f) * pitch},
+                          {seconds, 0.2f}};
     Signal sound = Scream(dice, seconds, dragged * 880).Level(0);
     sound.Layer(Scream(dice, seconds, dragged * 1230), -3).Layer(Scream(dice, seconds, dragged * 140), -3);
     sound.Layer(Strings(dice, seconds, dragged * 1700, 5, 6), -6);
@@ -296,10 +315,10 @@ Signal Congregation(Random& dice) {
 
 void OrderFrights(Recording& recording, Sounds& sounds) {
     recording.WideLoop(sounds.night.evilLoop, "Evil night", -39, Congregation);
-    recording.Loop(sounds.stalker.chaseLoop, "Chase", -14, Chase);
+    recording.PhrasedLoop(sounds.stalker.chaseLoop, "Chase", -14, ChaseSeconds, Chase);
     recording.OneShot(sounds.stalker.dread, "Dread", -24, Dread);
-    recording.WideShot(sounds.stalker.jumpscare, "Jumpscare", -6, Jumpscare);
-    recording.OneShot(sounds.stalker.chaseStart, "Chase starts", -15, ChaseStart);
+    recording.WideTakes(sounds.stalker.jumpscare, JumpscareTakes, "Jumpscare", -6, Jumpscare);
+    recording.Takes(sounds.stalker.chaseStart, ChaseStartTakes, "Chase starts", -15, ChaseStart);
     recording.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);
     recording.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);
     recording.Loop(sounds.stalker.breathingLoop, "Breathing", -21, Breathing);

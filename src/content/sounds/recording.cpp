@@ -119,10 +119,35 @@ void Recording::OneShot(ClipPtr& clip, std::string name, float decibels, Recipe 
 
 void Recording::Takes(std::vector<ClipPtr>& clips, int count, const std::string& name, float decibels,
                       const Recipe& recipe) {
+    OrderTakes(clips, count, name, decibels, recipe, Form::OneShot);
+}
+
+void Recording::Takes(ClipPtr& clip, int count, const std::string& name, float decibels, const Recipe& recipe) {
+    OrderSet(clip, count, name, decibels, recipe, Form::OneShot);
+}
+
+void Recording::WideTakes(ClipPtr& clip, int count, const std::string& name, float decibels, const Recipe& recipe) {
+    OrderSet(clip, count, name, decibels, recipe, Form::WideShot);
+}
+
+void Recording::PhrasedLoop(ClipPtr& clip, const std::string& name, float decibels, float phraseSeconds,
+                            Recipe recipe) {
+    sets.push_back({&clip, name + " loop", std::make_unique<std::vector<ClipPtr>>(1), phraseSeconds});
+    Loop(sets.back().takes->front(), name, decibels, std::move(recipe));
+}
+
+void Recording::OrderTakes(std::vector<ClipPtr>& clips, int count, const std::string& name, float decibels,
+                           const Recipe& recipe, Form form) {
     clips.resize(count);
     for (int take = 0; take < count; ++take) {
-        OneShot(clips[take], fmt::format("{} {}", name, take + 1), decibels, recipe);
+        orders.push_back({&clips[take], form, fmt::format("{} {}", name, take + 1), decibels, recipe});
     }
+}
+
+void Recording::OrderSet(ClipPtr& clip, int count, const std::string& name, float decibels, const Recipe& recipe,
+                         Form form) {
+    sets.push_back({&clip, name, std::make_unique<std::vector<ClipPtr>>()});
+    OrderTakes(*sets.back().takes, count, name, decibels, recipe, form);
 }
 
 void Recording::Loop(ClipPtr& clip, const std::string& name, float decibels, Recipe recipe) {
@@ -212,6 +237,9 @@ std::vector<ClipPtr> Recording::Make() const {
             }
         }
     });
+    for (const Set& set : sets) {
+        *set.clip = std::make_shared<const AudioClip>(set.name, *set.takes, set.phraseSeconds);
+    }
     ReturnFreedMemory();
     return clips;
 }

@@ -15,6 +15,12 @@ class Recording {
 public:
     void OneShot(ClipPtr& clip, std::string name, float decibels, Recipe recipe);
     void Takes(std::vector<ClipPtr>& clips, int count, const std::string& name, float decibels, const Recipe& recipe);
+    /// As many takes in one clip, of which each play picks one.
+    void Takes(ClipPtr& clip, int count, const std::string& name, float decibels, const Recipe& recipe);
+    /// The same, each take with a take for each ear, as `WideShot` makes.
+    void WideTakes(ClipPtr& clip, int count, const std::string& name, float decibels, const Recipe& recipe);
+    /// A loop whose phrases, each `phraseSeconds` long, can each be its start.
+    void PhrasedLoop(ClipPtr& clip, const std::string& name, float decibels, float phraseSeconds, Recipe recipe);
     /// The recipe's end has to lead into its start.
     void Loop(ClipPtr& clip, const std::string& name, float decibels, Recipe recipe);
     /// A loop with a take for each ear, which surrounds the listener.
@@ -40,10 +46,24 @@ private:
         Recipe recipe;
     };
 
+    /// A clip that is made of other orders' clips.
+    struct Set {
+        ClipPtr* clip = nullptr;
+        std::string name;
+        /// Where the orders put the takes, which stays put as more are ordered.
+        std::unique_ptr<std::vector<ClipPtr>> takes;
+        float phraseSeconds = 0;
+    };
+
+    void OrderTakes(std::vector<ClipPtr>& clips, int count, const std::string& name, float decibels,
+                    const Recipe& recipe, Form form);
+    void OrderSet(ClipPtr& clip, int count, const std::string& name, float decibels, const Recipe& recipe, Form form);
+
     /// One channel: the only one, or one ear of a wide clip.
     static Signal Perform(const Order& order, int ear);
 
     std::vector<Order> orders;
+    std::vector<Set> sets;
 };
 
 } // namespace Content

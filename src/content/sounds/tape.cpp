@@ -75,10 +75,16 @@ Signal TurnOn(Random& dice) {
     return sound.Layer(Rustle(dice, 0.9f, 5500, 200), -14, 0.1f);
 }
 
-/// Midnight is struck, a long way down.
+constexpr int NightStartTakes = 3;
+
+/// Midnight is struck, a long way down, and each night by a bell that hangs a little otherwise.
 Signal NightStart(Random& dice) {
-    Signal sound = Drum(dice, 42, 1.8f).Level(-5).Layer(Bell(Note(-7), 5), 0).Layer(Bell(Note(-1), 4), -6);
-    sound.Layer(PianoNote(dice, Note(-31), 5), -2).Layer(Strings(dice, 3.2f, 1170, 3, 1.5f).Swell(0.6f), -15, 0.3f);
+    const float key = static_cast<float>(dice.Range(-3, 3));
+    const float interval = static_cast<float>(dice.Range(5, 8));
+    Signal sound = Drum(dice, dice.Range(38.0f, 46.0f), 1.8f).Level(-5).Layer(Bell(Note(key - 7), 5), 0);
+    sound.Layer(Bell(Note(key - 7 + interval), 4), dice.Range(-8.0f, -4.0f), dice.Range(0.0f, 0.3f));
+    sound.Layer(PianoNote(dice, Note(key - 31), 5), -2);
+    sound.Layer(Strings(dice, 3.2f, 1170 * dice.Range(0.85f, 1.15f), 3, 1.5f).Swell(0.6f), -15, dice.Range(0.2f, 0.6f));
     return sound.Reverb(Spaces::Void);
 }
 
@@ -97,7 +103,7 @@ Signal DrownedBell(Random& dice) {
 } // namespace
 
 void OrderTitles(Recording& recording, Sounds& sounds) {
-    recording.OneShot(sounds.night.start, "Night starts", -18, NightStart);
+    recording.Takes(sounds.night.start, NightStartTakes, "Night starts", -18, NightStart);
     recording.OneShot(sounds.night.turnOn, "Set turns on", -23, TurnOn);
     recording.OneShot(sounds.night.popup, "Popup", -28, Popup);
 }

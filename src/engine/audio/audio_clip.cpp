@@ -1,7 +1,10 @@
 #include "engine/audio/audio_clip.h"
 
+#include "engine/core/random.h"
+
 #include <algorithm>
 #include <array>
+#include <cmath>
 #include <limits>
 #include <stdexcept>
 
@@ -68,6 +71,36 @@ AudioClip::AudioClip(std::string clipName, int channelCount, int sampleRate, Sto
       frames((samples.linear.size() + samples.muLaw.size()) / static_cast<std::size_t>(channels)),
       stored(std::make_shared<const Stored>(std::move(samples))) {}
 
+AudioClip::AudioClip(std::string clipName, std::vector<ClipPtr> clipTakes, float phraseSeconds)
+    : name(std::move(clipName)), takes(std::move(clipTakes)), phrase(phraseSeconds) {
+    if (takes.empty()) {
+        throw std::invalid_argument(name + " has no takes");
+    }
+    channels = takes.front()->Channels();
+    rate = takes.front()->Rate();
+    encoding = takes.front()->GetEncoding();
+    const auto longest = std::ranges::max(takes, {}, [](const ClipPtr& take) { return take->Length(); });
+    frames = static_cast<std::size_t>(std::ceil(longest->Length() * static_cast<float>(rate)));
+}
+
+ClipPtr PickTake(const ClipPtr& clip, Random& dice) {
+    if (!clip || clip->Takes().empty()) {
+        return clip;
+    }
+    const auto& takes = clip->Takes();
+    const int count = static_cast<int>(takes.size());
+    const int last = clip->lastTake.load();
+    // Any but the last: a step of one to count - 1 round from it.
+    const int take = last < 0 || count == 1 ? dice.Range(0, count) : (last + dice.Range(1, count)) % count;
+    clip->lastTake.store(take);
+    return takes.at(static_cast<std::size_t>(take));
+}
+
+double PickStart(const AudioClip& clip, Random& dice) {
+    const int phrases = clip.PhraseSeconds() > 0 ? static_cast<int>(clip.Length() / clip.PhraseSeconds() + 0.01f) : 0;
+    return phrases > 1 ? dice.Range(0, phrases) * static_cast<double>(clip.PhraseSeconds()) : 0;
+}
+
 std::size_t AudioClip::StoredBytes() const {
     const auto samples = GetStored();
     return samples ? samples->Bytes() : 0;
@@ -75,6 +108,9 @@ std::size_t AudioClip::StoredBytes() const {
 
 std::vector<std::int16_t> AudioClip::Samples() const {
     const auto samples = GetStored();
+    if (!takes.empty()) {
+        throw std::logic_error(name + " is only its takes, each with samples of its own");
+    }
     if (!samples) {
         throw std::logic_error("The samples of " + name + " are on a sound device, and only there");
     }

@@ -7,6 +7,8 @@
 #include <string>
 #include <vector>
 
+class Random;
+
 /// A sound. Only a mono one can be placed in the world.
 ///
 /// Its samples are kept at a rate of its own, as 16-bit numbers or as 8-bit mu-law, in one place only: here until a
@@ -39,6 +41,10 @@ public:
     AudioClip(std::string clipName, int channelCount, std::vector<std::int16_t> samples);
     AudioClip(std::string clipName, int channelCount, int sampleRate, std::vector<std::int16_t> samples);
     AudioClip(std::string clipName, int channelCount, int sampleRate, std::vector<std::uint8_t> muLawCodes);
+    /// Several takes of one sound, all of one form, of which each play picks one, never the one picked last. A loop
+    /// of phrases `phraseSeconds` long starts at any one of them. The clip keeps no samples of its own, and is as long
+    /// as its longest take.
+    AudioClip(std::string clipName, std::vector<std::shared_ptr<const AudioClip>> clipTakes, float phraseSeconds = 0);
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
@@ -49,6 +55,9 @@ public:
     std::size_t Frames() const { return frames; }
     /// In seconds.
     float Length() const { return static_cast<float>(frames) / static_cast<float>(rate); }
+    /// Empty for a clip that is its own only take.
+    const std::vector<std::shared_ptr<const AudioClip>>& Takes() const { return takes; }
+    float PhraseSeconds() const { return phrase; }
     /// What the clip keeps in memory of its own.
     std::size_t StoredBytes() const;
 
@@ -60,6 +69,8 @@ public:
     void HandOver() const { stored.store(nullptr); }
 
 private:
+    friend std::shared_ptr<const AudioClip> PickTake(const std::shared_ptr<const AudioClip>& clip, Random& dice);
+
     AudioClip(std::string clipName, int channelCount, int sampleRate, Stored samples);
 
     int channels = 1;
@@ -67,9 +78,18 @@ private:
     Encoding encoding = Encoding::Linear16;
     std::size_t frames = 0;
     mutable std::atomic<std::shared_ptr<const Stored>> stored;
+    std::vector<std::shared_ptr<const AudioClip>> takes;
+    float phrase = 0;
+    /// Which of the takes was played last.
+    mutable std::atomic<int> lastTake = -1;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;
+
+/// What is heard when `clip` is played: one of its takes, or the clip itself when it has none.
+ClipPtr PickTake(const ClipPtr& clip, Random& dice);
+/// Where a loop of `clip` starts, in seconds: at one of its phrases, or at its start when it has none.
+double PickStart(const AudioClip& clip, Random& dice);
 
 namespace MuLaw {
 

@@ -37,6 +37,11 @@ AudioMixer::AudioMixer(Runtime& owner) : runtime(owner) {
 
 void AudioMixer::Start(Voice voice) {
     voice.id = ++lastId;
+    Random& dice = runtime.DecorDice();
+    if (!voice.isOneShot && voice.source && voice.source->loop) {
+        voice.position = voice.start = PickStart(*voice.clip, dice);
+    }
+    voice.clip = PickTake(voice.clip, dice);
     voices.push_back(voice);
     started.Raise(*voice.source, *voice.clip);
 }

@@ -22,6 +22,8 @@ struct Voice {
     State state = State::Playing;
     /// Seconds of the clip that lie behind it.
     double position = 0;
+    /// Where in the clip it began.
+    double start = 0;
 
     // How it sounds in this frame.
     bool loops = false;
@@ -53,7 +55,7 @@ public:
 
     explicit AudioMixer(Runtime& owner);
 
-    /// Gives `voice` its id.
+    /// Gives `voice` its id, and plays one of its clip's takes, a loop from one of its phrases.
     void Start(Voice voice);
     std::span<Voice> Voices() { return voices; }
     /// Where the sound is heard from: the pose of the camera that is being drawn, or the origin without one.

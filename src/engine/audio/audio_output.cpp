@@ -205,10 +205,13 @@ std::optional<ALint> CleanResampler() {
 /// One voice on the device.
 class Channel {
 public:
-    Channel(ClipPtr voiced, ALuint buffer, ALuint roomSlot, std::optional<ALint> resampler)
+    Channel(ClipPtr voiced, double start, ALuint buffer, ALuint roomSlot, std::optional<ALint> resampler)
         : clip(std::move(voiced)), room(roomSlot) {
         alGenSources(1, &source);
         alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        if (start > 0) {
+            alSourcef(source, AL_SEC_OFFSET, static_cast<float>(start));
+        }
         if (resampler && clip->Rate() < AudioClip::SampleRate) {
             alSourcei(source, AL_SOURCE_RESAMPLER_SOFT, *resampler);
         }
@@ -364,7 +367,9 @@ public:
             const double fadeSeconds = isLeaving ? SceneFadeSeconds : voice.stopSeconds;
             auto channel = channels.find(voice.id);
             if (channel == channels.end()) {
-                channel = channels.try_emplace(voice.id, voice.clip, bank.BufferOf(voice.clip), room->Slot(), resampler)
+                channel = channels
+                              .try_emplace(voice.id, voice.clip, voice.start, bank.BufferOf(voice.clip), room->Slot(),
+                                           resampler)
                               .first;
             }
             channel->second.Follow(voice, now, isOld ? 1 : welcome, fadeSeconds);

@@ -95,7 +95,7 @@ TEST(Clips, EveryStepStandsWellOverTheQuietAndTheChaseDrownsIt) {
             SCOPED_TRACE(step->name);
             // A walk plays them a little below their full level.
             EXPECT_GT(Decibels(Loudness(step) / quiet), 12);
-            EXPECT_GT(Decibels(Loudness(sounds.stalker.chaseLoop) / Loudness(step)), 6);
+            EXPECT_GT(Decibels(Loudness(sounds.stalker.chaseLoop->Takes().front()) / Loudness(step)), 6);
         }
     }
 }
@@ -136,9 +136,14 @@ TEST(Clips, WhatSoundsForMinutesComesRoundOnlyAfterLongerThanAnyoneWaits) {
 
 TEST(Clips, TheJumpscareDrownsEverything) {
     const Sounds& sounds = TheSounds();
-    const float jumpscare = Loudness(sounds.stalker.jumpscare);
-    for (const ClipPtr& clip : EveryClip()) {
-        EXPECT_TRUE(clip == sounds.stalker.jumpscare || jumpscare > 1.5f * Loudness(clip)) << clip->name;
+    const auto& takes = sounds.stalker.jumpscare->Takes();
+    ASSERT_GE(takes.size(), 2);
+    for (const ClipPtr& take : takes) {
+        const float jumpscare = Loudness(take);
+        for (const ClipPtr& clip : EveryClip()) {
+            EXPECT_TRUE(std::ranges::find(takes, clip) != takes.end() || jumpscare > 1.5f * Loudness(clip))
+                << clip->name;
+        }
     }
 }
 

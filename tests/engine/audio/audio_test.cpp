@@ -8,6 +8,7 @@
 #include "support/silent_clip.h"
 
 #include <map>
+#include <set>
 
 namespace {
 
@@ -308,6 +309,31 @@ TEST_F(Hearing, VoicesOfOneClipShareItAndTheNextClipIsHeardAsItself) {
     EXPECT_NEAR(Hertz(), 500, 15);
 }
 
+TEST_F(Hearing, ALoopOfPhrasesStartsAtAnyOneOfThemAndAOneShotAtItsStart) {
+    const std::array hertz{500.0f, 1000.0f, 1500.0f};
+    Signal phrases;
+    for (std::size_t phrase = 0; phrase < hertz.size(); ++phrase) {
+        phrases.Add(Sine(1, hertz[phrase]).Gain(0.5f), static_cast<float>(phrase));
+    }
+    const auto loop = std::make_shared<const AudioClip>(
+        "Phrases", std::vector<ClipPtr>{MakeClip("Phrases", std::array{phrases})}, 1.0f);
+    auto& source = Spawn<AudioSource>();
+    std::set<int> starts;
+    for (int play = 0; play < 12; ++play) {
+        PlayLoop(&source, loop);
+        const float heard = Hertz();
+        const auto nearest = std::ranges::min_element(hertz, {}, [heard](float h) { return std::abs(h - heard); });
+        EXPECT_NEAR(heard, *nearest, 15);
+        starts.insert(static_cast<int>(nearest - hertz.begin()));
+    }
+    EXPECT_GE(starts.size(), 2);
+
+    for (int play = 0; play < 4; ++play) {
+        Play(&source, loop);
+        EXPECT_NEAR(Hertz(), 500, 15);
+    }
+}
+
 TEST_F(Hearing, AClipIsKeptOnlyOnTheDeviceOnceHeardAndSoundsAsItsSamplesSay) {
     Random dice(7);
     const ClipPtr hiss = StoreClip("Hiss", {Noise(dice, 1).Gain(0.3f)}, Storage::Compact);
@@ -418,6 +444,28 @@ TEST_F(Hearing, OneAmbienceGivesWayToTheNextWithoutAGap) {
     }
     EXPECT_NEAR(Hertz(), 3000, 15);
     EXPECT_EQ(runtime.Get<AudioMixer>().Voices().size(), 1);
+}
+
+TEST_F(Sources, AClipOfTakesPlaysEachOfThemButNeverOneTwiceRunning) {
+    Lifetime listening;
+    std::vector<std::string> heard;
+    runtime.Get<AudioMixer>().started.Add(
+        listening, [&](const AudioSource& /*source*/, const AudioClip& clip) { heard.push_back(clip.name); });
+    const auto sting = std::make_shared<const AudioClip>(
+        "Sting",
+        std::vector<ClipPtr>{SilentClip("Sting 1", 0.5f), SilentClip("Sting 2", 1.5f), SilentClip("Sting 3", 1)});
+    EXPECT_FLOAT_EQ(sting->Length(), 1.5f);
+    EXPECT_THROW((void)sting->Samples(), std::logic_error);
+
+    auto& source = Spawn<AudioSource>();
+    for (int play = 0; play < 30; ++play) {
+        play % 2 == 0 ? source.PlayOneShot(sting) : Play(&source, sting);
+        Step();
+    }
+
+    ASSERT_EQ(heard.size(), 30);
+    EXPECT_EQ(std::ranges::adjacent_find(heard), heard.end());
+    EXPECT_EQ(std::set(heard.begin(), heard.end()).size(), 3);
 }
 
 TEST_F(Sources, AnAmbiencesIncidentsNeverComeTwiceRunning) {
