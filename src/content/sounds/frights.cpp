@@ -273,15 +273,21 @@ Signal Waiting(Random& dice) {
 }
 
 /// What is felt of him before he is seen: a floor that throbs, slower than a heart and never in time, under strings
-/// bowed too low, with a thin note far above them that comes and goes. It is on him, so that it grows as his anger
-/// brings him nearer; and it is gone when he jumps away to begin a chase. Longer than anyone lies dead.
+/// bowed too low that come and go, and far above them a breath of air through a gap that now and then rises. It is on
+/// him, so that it grows as his anger brings him nearer; and it is gone when he jumps away to begin a chase. Longer
+/// than anyone lies dead.
 Signal Presence(Random& dice) {
     constexpr float seconds = 71;
     constexpr float overlap = 1.5f;
-    const Contour swelling = Contour::Wandering(dice, seconds + overlap, 0.06f, 0.3f, 1);
-    Signal sound = Strings(dice, seconds + overlap, Note(-40), 3, 1).LowPass(260, 1.2f).Shape(swelling).Level(0);
+    // Down to nothing at times, so that the floor is felt by its coming back rather than always there.
+    const Contour swelling = Contour::Wandering(dice, seconds + overlap, 0.08f, 0, 1);
+    Signal sound =
+        Strings(dice, seconds + overlap, Note(-40), 3, 1).LowPass(260, 1.2f).Shape(swelling * swelling).Level(0);
     const Contour coming = Contour::Wandering(dice, seconds + overlap, 0.05f, 0, 1);
-    sound.Layer(Strings(dice, seconds + overlap, Note(15), 2, 0.4f).Shape(coming * coming), -10);
+    // A band of air rather than a note: wide, and wandering faster than any player would, so that it is never a
+    // whistle held in the ear.
+    const Contour gap = Contour::Wandering(dice, seconds + overlap, 0.7f, 650, 1500);
+    sound.Layer(Noise(dice, seconds + overlap).BandPass(gap, 3).Shape(coming * coming * coming), -8);
     sound.Layer(Strings(dice, seconds + overlap, Note(-17), 3, 0.7f).Tremolo(5.5f, 0.5f).Shape(swelling * coming), -9);
     Signal throbs;
     for (float time = dice.Range(0.3f, 1.5f); time < seconds - 1;) {

@@ -116,6 +116,19 @@ TEST(Clips, GrassIsASoftLowStepAndNotAHiss) {
     }
 }
 
+TEST(Clips, WhatIsFeltOfHimHasNoBareToneInIt) {
+    // A held note puts nearly all of a wide band's energy into the narrow one at its pitch; air spreads it evenly.
+    const Signal presence = FirstChannel(TheSounds().stalker.presenceLoop);
+    const auto energy = [&presence](float hertz, float resonance) {
+        const Signal band = Signal(presence).BandPass(hertz, resonance);
+        return std::accumulate(band.samples.begin(), band.samples.end(), 0.0f,
+                               [](float sum, float sample) { return sum + sample * sample; });
+    };
+    for (float hertz = 800; hertz < 2500; hertz *= std::exp2(1.0f / 24)) {
+        EXPECT_LT(energy(hertz, 40) / energy(hertz, 3), 0.3f) << hertz << " Hz";
+    }
+}
+
 TEST(Clips, TheHouseLetsInALittleAirAboveItsRumbleAndHum) {
     EXPECT_GT(ShareAbove(TheSounds().ambience.inside->layers.front(), 2000), 0.025f);
 }
