@@ -155,25 +155,40 @@ Signal Chase(Random& dice) {
     return music.Layer(him, -1).Wrap(ChaseLoopSeconds).Drive(1.5f);
 }
 
-/// After an instant in which the chase has stopped and he draws breath, everything at once, until the tape is dragged
-/// to a stop.
-Signal Jumpscare(Random& dice) {
+/// How one take of the jumpscare screams, in both ears.
+struct Shriek {
+    /// Of its pitch.
+    float pitch = 1;
+    /// When the voice cracks.
+    float breaks = 0;
+    /// How high it climbs before it does.
+    float climb = 0;
+};
+
+constexpr std::array<Shriek, 3> Shrieks{{{1, 1.05f, 1.1f}, {0.87f, 1.3f, 1.18f}, {1.14f, 0.85f, 1.06f}}};
+
+/// After an instant in which the chase has stopped and he draws breath, a blow, and out of it a scream that swells,
+/// cracks, catches and gives out as the tape is dragged to a stop.
+Signal Jumpscare(Random& dice, int take) {
     constexpr float seconds = JumpscareSeconds;
     constexpr float held = 0.07f;
-    // Each take screams at its own pitch, and is dragged down its own way.
-    const float pitch = dice.Range(0.85f, 1.15f);
-    const Contour dragged{{0, 0.75f * pitch},
-                          {0.07f, pitch},
-                          {dice.Range(0.8f, 1.3f), dice.Range(1.05f, 1.2f) * pitch},
-                          {1.7f, dice.Range(0.85f, 1.0f) * pitch},
-                          {seconds, 0.2f}};
+    const Shriek& shriek = Shrieks.at(static_cast<std::size_t>(take) % Shrieks.size());
+    const float pitch = shriek.pitch;
+    const float cracked = shriek.breaks;
+    const Contour dragged{
+        {0, 0.75f * pitch},    {0.07f, pitch}, {cracked, shriek.climb * pitch}, {cracked + 0.08f, 0.8f * pitch},
+        {1.7f, 0.95f * pitch}, {seconds, 0.2f}};
+    // From under the blow up to the crack, where it all but fails, and catches again before it dies.
+    const Contour breaking{
+        {0, 0.3f},    {cracked * 0.8f, 1}, {cracked, 1}, {cracked + 0.06f, 0.3f}, {cracked + 0.2f, 0.85f},
+        {1.8f, 0.6f}, {seconds, 0.15f}};
     Signal sound = Scream(dice, seconds, dragged * 880).Level(0);
     sound.Layer(Scream(dice, seconds, dragged * 1230), -3).Layer(Scream(dice, seconds, dragged * 140), -3);
-    sound.Layer(Strings(dice, seconds, dragged * 1700, 5, 6), -6);
-    sound.Layer(Sparks(dice, seconds), -9).Layer(Crash(dice, 1.8f), 3).Layer(Noise(dice, 0.4f).Decay(), 0);
+    sound.Layer(Strings(dice, seconds, dragged * 1700, 5, 6), -6).Shape(breaking);
+    sound.Layer(Sparks(dice, seconds), -12).Layer(Crash(dice, 1.8f), 1).Layer(Noise(dice, 0.4f).Decay(), -2);
     // And a chest that roars under the scream, so that it fills the ears as the chase did and then some.
-    sound.Layer(Scream(dice, seconds, dragged * 70).LowPass(400), -4).Layer(Thump(36, 1.4f), -2);
-    sound.Drive(4).LowPass({{1.6f, 8000}, {seconds, 500}}).Wrap(seconds).Fade(0.002f, 0.35f);
+    sound.Layer(Scream(dice, seconds, dragged * 70).LowPass(400).Shape(breaking), -4).Layer(Thump(36, 1.4f), -2);
+    sound.Drive(2.5f).LowPass({{1.6f, 8000}, {seconds, 500}}).Wrap(seconds).Fade(0.002f, 0.35f);
     return BreathIn(dice, held).Level(-30).Add(sound, held);
 }
 

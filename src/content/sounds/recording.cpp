@@ -111,6 +111,10 @@ std::uint64_t SeedOf(std::string_view name) {
                            [](std::uint64_t seed, char letter) { return Random(seed + letter).Bits(); });
 }
 
+TakeRecipe Numbered(const Recipe& recipe) {
+    return [recipe](Random& dice, int /*take*/) { return recipe(dice); };
+}
+
 } // namespace
 
 void Recording::OneShot(ClipPtr& clip, std::string name, float decibels, Recipe recipe) {
@@ -119,14 +123,14 @@ void Recording::OneShot(ClipPtr& clip, std::string name, float decibels, Recipe 
 
 void Recording::Takes(std::vector<ClipPtr>& clips, int count, const std::string& name, float decibels,
                       const Recipe& recipe) {
-    OrderTakes(clips, count, name, decibels, recipe, Form::OneShot);
+    OrderTakes(clips, count, name, decibels, Numbered(recipe), Form::OneShot);
 }
 
 void Recording::Takes(ClipPtr& clip, int count, const std::string& name, float decibels, const Recipe& recipe) {
-    OrderSet(clip, count, name, decibels, recipe, Form::OneShot);
+    OrderSet(clip, count, name, decibels, Numbered(recipe), Form::OneShot);
 }
 
-void Recording::WideTakes(ClipPtr& clip, int count, const std::string& name, float decibels, const Recipe& recipe) {
+void Recording::WideTakes(ClipPtr& clip, int count, const std::string& name, float decibels, const TakeRecipe& recipe) {
     OrderSet(clip, count, name, decibels, recipe, Form::WideShot);
 }
 
@@ -137,14 +141,15 @@ void Recording::PhrasedLoop(ClipPtr& clip, const std::string& name, float decibe
 }
 
 void Recording::OrderTakes(std::vector<ClipPtr>& clips, int count, const std::string& name, float decibels,
-                           const Recipe& recipe, Form form) {
+                           const TakeRecipe& recipe, Form form) {
     clips.resize(count);
     for (int take = 0; take < count; ++take) {
-        orders.push_back({&clips[take], form, fmt::format("{} {}", name, take + 1), decibels, recipe});
+        orders.push_back({&clips[take], form, fmt::format("{} {}", name, take + 1), decibels,
+                          [recipe, take](Random& dice) { return recipe(dice, take); }});
     }
 }
 
-void Recording::OrderSet(ClipPtr& clip, int count, const std::string& name, float decibels, const Recipe& recipe,
+void Recording::OrderSet(ClipPtr& clip, int count, const std::string& name, float decibels, const TakeRecipe& recipe,
                          Form form) {
     sets.push_back({&clip, name, std::make_unique<std::vector<ClipPtr>>()});
     OrderTakes(*sets.back().takes, count, name, decibels, recipe, form);

@@ -6,6 +6,8 @@ namespace Content {
 
 /// Makes a sound from its dice, at any level. Each call gives another take.
 using Recipe = std::function<Signal(Random&)>;
+/// The same, told which take it makes.
+using TakeRecipe = std::function<Signal(Random&, int)>;
 
 /// Takes orders for clips, and then makes them all at once, on every core.
 ///
@@ -17,8 +19,9 @@ public:
     void Takes(std::vector<ClipPtr>& clips, int count, const std::string& name, float decibels, const Recipe& recipe);
     /// As many takes in one clip, of which each play picks one.
     void Takes(ClipPtr& clip, int count, const std::string& name, float decibels, const Recipe& recipe);
-    /// The same, each take with a take for each ear, as `WideShot` makes.
-    void WideTakes(ClipPtr& clip, int count, const std::string& name, float decibels, const Recipe& recipe);
+    /// The same, each take with a take for each ear, as `WideShot` makes. The ears of a take are made with dice of
+    /// their own, so what makes one take unlike another has to come from its number.
+    void WideTakes(ClipPtr& clip, int count, const std::string& name, float decibels, const TakeRecipe& recipe);
     /// A loop whose phrases, each `phraseSeconds` long, can each be its start.
     void PhrasedLoop(ClipPtr& clip, const std::string& name, float decibels, float phraseSeconds, Recipe recipe);
     /// The recipe's end has to lead into its start.
@@ -56,8 +59,9 @@ private:
     };
 
     void OrderTakes(std::vector<ClipPtr>& clips, int count, const std::string& name, float decibels,
-                    const Recipe& recipe, Form form);
-    void OrderSet(ClipPtr& clip, int count, const std::string& name, float decibels, const Recipe& recipe, Form form);
+                    const TakeRecipe& recipe, Form form);
+    void OrderSet(ClipPtr& clip, int count, const std::string& name, float decibels, const TakeRecipe& recipe,
+                  Form form);
 
     /// One channel: the only one, or one ear of a wide clip.
     static Signal Perform(const Order& order, int ear);

@@ -147,6 +147,22 @@ TEST(Clips, WhatSoundsForMinutesComesRoundOnlyAfterLongerThanAnyoneWaits) {
     EXPECT_GT(sounds.night.evilLoop->Length(), 45);
 }
 
+TEST(Clips, TheJumpscareSwellsAndBreaksRatherThanHoldingLevel) {
+    constexpr float window = 0.1f;
+    for (const ClipPtr& take : TheSounds().stalker.jumpscare->Takes()) {
+        const Signal sound = FirstChannel(take);
+        std::vector<float> loudness;
+        for (float time = 0.2f; time + window < 2; time += window) {
+            Signal part;
+            part.samples.assign(sound.samples.begin() + static_cast<std::ptrdiff_t>(SamplesIn(time)),
+                                sound.samples.begin() + static_cast<std::ptrdiff_t>(SamplesIn(time + window)));
+            loudness.push_back(part.Loudness());
+        }
+        const auto [quietest, loudest] = std::ranges::minmax(loudness);
+        EXPECT_GT(Decibels(loudest / quietest), 4) << take->name;
+    }
+}
+
 TEST(Clips, TheJumpscareDrownsEverything) {
     const Sounds& sounds = TheSounds();
     const auto& takes = sounds.stalker.jumpscare->Takes();
