@@ -296,8 +296,10 @@ Signal Presence(Random& dice) {
     constexpr float overlap = 1.5f;
     // Down to nothing at times, so that the floor is felt by its coming back rather than always there.
     const Contour swelling = Contour::Wandering(dice, seconds + overlap, 0.08f, 0, 1);
-    Signal sound =
-        Strings(dice, seconds + overlap, Note(-40), 3, 1).LowPass(260, 1.2f).Shape(swelling * swelling).Level(0);
+    Signal sound = Strings(dice, seconds + overlap, Note(-40), 3, 1)
+                       .LowPass(260, 1.2f)
+                       .Shape(swelling * swelling * swelling)
+                       .Level(0);
     const Contour coming = Contour::Wandering(dice, seconds + overlap, 0.05f, 0, 1);
     // A band of air rather than a note: wide, and wandering faster than any player would, so that it is never a
     // whistle held in the ear.
