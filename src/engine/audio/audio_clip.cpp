@@ -83,22 +83,30 @@ AudioClip::AudioClip(std::string clipName, std::vector<ClipPtr> clipTakes, float
     frames = static_cast<std::size_t>(std::ceil(longest->Length() * static_cast<float>(rate)));
 }
 
+namespace {
+
+/// One of `count`, never `last` while there are two or more, and then remembered as the last.
+int AnyButLast(std::atomic<int>& last, int count, Random& dice) {
+    const int before = last.load();
+    // A step of one to count - 1 round from the last.
+    const int next = before < 0 || count == 1 ? dice.Range(0, count) : (before + dice.Range(1, count)) % count;
+    last.store(next);
+    return next;
+}
+
+} // namespace
+
 ClipPtr PickTake(const ClipPtr& clip, Random& dice) {
-    if (!clip || clip->Takes().empty()) {
+    if (!clip || clip->takes.empty()) {
         return clip;
     }
-    const auto& takes = clip->Takes();
-    const int count = static_cast<int>(takes.size());
-    const int last = clip->lastTake.load();
-    // Any but the last: a step of one to count - 1 round from it.
-    const int take = last < 0 || count == 1 ? dice.Range(0, count) : (last + dice.Range(1, count)) % count;
-    clip->lastTake.store(take);
-    return takes.at(static_cast<std::size_t>(take));
+    const int take = AnyButLast(clip->lastTake, static_cast<int>(clip->takes.size()), dice);
+    return clip->takes.at(static_cast<std::size_t>(take));
 }
 
 double PickStart(const AudioClip& clip, Random& dice) {
-    const int phrases = clip.PhraseSeconds() > 0 ? static_cast<int>(clip.Length() / clip.PhraseSeconds() + 0.01f) : 0;
-    return phrases > 1 ? dice.Range(0, phrases) * static_cast<double>(clip.PhraseSeconds()) : 0;
+    const int phrases = clip.phrase > 0 ? static_cast<int>(clip.Length() / clip.phrase + 0.01f) : 0;
+    return phrases > 1 ? AnyButLast(clip.lastPhrase, phrases, dice) * static_cast<double>(clip.phrase) : 0;
 }
 
 std::size_t AudioClip::StoredBytes() const {

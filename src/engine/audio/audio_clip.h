@@ -70,6 +70,7 @@ public:
 
 private:
     friend std::shared_ptr<const AudioClip> PickTake(const std::shared_ptr<const AudioClip>& clip, Random& dice);
+    friend double PickStart(const AudioClip& clip, Random& dice);
 
     AudioClip(std::string clipName, int channelCount, int sampleRate, Stored samples);
 
@@ -80,15 +81,17 @@ private:
     mutable std::atomic<std::shared_ptr<const Stored>> stored;
     std::vector<std::shared_ptr<const AudioClip>> takes;
     float phrase = 0;
-    /// Which of the takes was played last.
+    /// Which of the takes was played last, and from which phrase a loop of it last started.
     mutable std::atomic<int> lastTake = -1;
+    mutable std::atomic<int> lastPhrase = -1;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;
 
 /// What is heard when `clip` is played: one of its takes, or the clip itself when it has none.
 ClipPtr PickTake(const ClipPtr& clip, Random& dice);
-/// Where a loop of `clip` starts, in seconds: at one of its phrases, or at its start when it has none.
+/// Where a loop of `clip` starts, in seconds: at one of its phrases, never the one it last started at, or at its start
+/// when it has none.
 double PickStart(const AudioClip& clip, Random& dice);
 
 namespace MuLaw {

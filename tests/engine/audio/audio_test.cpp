@@ -309,7 +309,7 @@ TEST_F(Hearing, VoicesOfOneClipShareItAndTheNextClipIsHeardAsItself) {
     EXPECT_NEAR(Hertz(), 500, 15);
 }
 
-TEST_F(Hearing, ALoopOfPhrasesStartsAtAnyOneOfThemAndAOneShotAtItsStart) {
+TEST_F(Hearing, ALoopOfPhrasesStartsAtAnyButTheLastAndAOneShotAtItsStart) {
     const std::array hertz{500.0f, 1000.0f, 1500.0f};
     Signal phrases;
     for (std::size_t phrase = 0; phrase < hertz.size(); ++phrase) {
@@ -318,15 +318,16 @@ TEST_F(Hearing, ALoopOfPhrasesStartsAtAnyOneOfThemAndAOneShotAtItsStart) {
     const auto loop = std::make_shared<const AudioClip>(
         "Phrases", std::vector<ClipPtr>{MakeClip("Phrases", std::array{phrases})}, 1.0f);
     auto& source = Spawn<AudioSource>();
-    std::set<int> starts;
+    std::vector<int> starts;
     for (int play = 0; play < 12; ++play) {
         PlayLoop(&source, loop);
         const float heard = Hertz();
         const auto nearest = std::ranges::min_element(hertz, {}, [heard](float h) { return std::abs(h - heard); });
         EXPECT_NEAR(heard, *nearest, 15);
-        starts.insert(static_cast<int>(nearest - hertz.begin()));
+        starts.push_back(static_cast<int>(nearest - hertz.begin()));
     }
-    EXPECT_GE(starts.size(), 2);
+    EXPECT_EQ(std::ranges::adjacent_find(starts), starts.end());
+    EXPECT_EQ(std::set(starts.begin(), starts.end()).size(), 3);
 
     for (int play = 0; play < 4; ++play) {
         Play(&source, loop);
