@@ -2,6 +2,7 @@
 #include "content/interface/marker.h"
 #include "content/scenes/gameplay/stage.h"
 #include "content/sounds/sources.h"
+#include "content/sounds/trailing.h"
 #include "engine/graphics/camera.h"
 #include "engine/navigation/nav_agent.h"
 #include "engine/physics/physics.h"
@@ -93,7 +94,10 @@ StalkerAI& AddStalker(const Stage& stage) {
     const StalkerBody body = stage.characters.AddStalker(object);
     AddTouch(object);
     AddLoop(object.AddChild("Breath"), stage.sounds.stalker.breathingLoop, {.near = 2.5f, .far = 15});
-    AddLoop(object.AddChild("Presence"), stage.sounds.stalker.presenceLoop, {.near = 8, .far = 50});
+    // Felt rather than heard: when he jumps nearer it grows over a moment, not at once.
+    GameObject& presence = object.AddChild("Presence");
+    AddLoop(presence, stage.sounds.stalker.presenceLoop, {.near = 8, .far = 50});
+    presence.Add<Trailing>();
 
     auto& stalker = object.Add<StalkerAI>();
     AddLongArms(object);
