@@ -205,10 +205,18 @@ Signal Glimpse(Random& dice) {
     return sound.Reverb(Spaces::Void);
 }
 
+/// A low drone that opens, and from halfway a high note that breathes in and out over it, as the heart nears. Each ear
+/// is its own take, so that it stands around the listener rather than in the middle of the head.
 Signal Dread(Random& dice) {
     constexpr float seconds = 20;
+    constexpr float high = 10;
     Signal sound = Strings(dice, seconds, 55, 3, 1).LowPass({{0, 160}, {seconds, 800}}, 2).Fade(6, 2).Level(0);
-    sound.Layer(Strings(dice, 10, {{0, 1100}, {10, 1300}}, 2, 1.5f).Swell(0.85f), -11, 10);
+    // Sung through a closed mouth and dark, with air around it, rather than bowed bare.
+    const Contour rising{{0, 1100}, {high, 1300}};
+    const Contour breathing = Contour::Wandering(dice, high, 0.35f, 0.25f, 1);
+    Signal pad = Mouthed(Strings(dice, high, rising, 3, 0.5f).LowPass(1800), Vowels::Oo, Vowels::Oh).Level(0);
+    pad.Layer(Noise(dice, high).BandPass(rising, 6), -8).Shape(breathing).Swell(0.85f);
+    sound.Layer(pad, -11, high);
     for (float time = 6; time < seconds - 1.5f;) {
         const float nearness = time / seconds;
         sound.Layer(Heartbeat(), 16 * nearness - 16, time);
@@ -339,7 +347,7 @@ Signal Congregation(Random& dice) {
 void OrderFrights(Recording& recording, Sounds& sounds) {
     recording.WideLoop(sounds.night.evilLoop, "Evil night", -39, Congregation);
     recording.PhrasedLoop(sounds.stalker.chaseLoop, "Chase", -14, ChaseSeconds, Chase);
-    recording.OneShot(sounds.stalker.dread, "Dread", -24, Dread);
+    recording.WideShot(sounds.stalker.dread, "Dread", -24, Dread);
     recording.WideTakes(sounds.stalker.jumpscare, JumpscareTakes, "Jumpscare", -6, Jumpscare);
     recording.Takes(sounds.stalker.chaseStart, ChaseStartTakes, "Chase starts", -15, ChaseStart);
     recording.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);

@@ -110,6 +110,12 @@ float ShareAbove(const ClipPtr& clip, float hertz) {
     return energy(Signal(whole).HighPass(hertz)) / energy(whole);
 }
 
+TEST(Clips, AStepOnConcreteIsADullKnockAndNotAClack) {
+    for (const ClipPtr& step : TheSounds().footsteps.concrete.steps) {
+        EXPECT_LT(ShareAbove(step, 6000), 0.015f) << step->name;
+    }
+}
+
 TEST(Clips, GrassIsASoftLowStepAndNotAHiss) {
     for (const ClipPtr& step : TheSounds().footsteps.grass.steps) {
         EXPECT_LT(ShareAbove(step, 2000), 0.2f) << step->name;
@@ -127,6 +133,31 @@ TEST(Clips, WhatIsFeltOfHimHasNoBareToneInIt) {
     for (float hertz = 800; hertz < 2500; hertz *= std::exp2(1.0f / 24)) {
         EXPECT_LT(energy(hertz, 40) / energy(hertz, 3), 0.3f) << hertz << " Hz";
     }
+}
+
+TEST(Clips, TheDreadStandsAroundTheListenerAndItsHighNoteIsNoBareBuzz) {
+    const ClipPtr& dread = TheSounds().stalker.dread;
+    ASSERT_EQ(dread->Channels(), 2);
+    const Signal left = ChannelOf(*dread, 0);
+    const Signal right = ChannelOf(*dread, 1);
+    double both = 0;
+    double leftEnergy = 0;
+    double rightEnergy = 0;
+    for (std::size_t i = 0; i < std::min(left.samples.size(), right.samples.size()); ++i) {
+        both += left.samples[i] * right.samples[i];
+        leftEnergy += left.samples[i] * left.samples[i];
+        rightEnergy += right.samples[i] * right.samples[i];
+    }
+    EXPECT_LT(both / std::sqrt(leftEnergy * rightEnergy), 0.8);
+
+    // The high note comes in halfway, near 1.2 kHz; a bare saw puts a quarter of what lies above it into the overtones.
+    Signal high;
+    high.samples.assign(left.samples.begin() + static_cast<std::ptrdiff_t>(SamplesIn(11)), left.samples.end());
+    const auto energy = [](const Signal& signal) {
+        return std::accumulate(signal.samples.begin(), signal.samples.end(), 0.0,
+                               [](double sum, float sample) { return sum + sample * sample; });
+    };
+    EXPECT_LT(energy(Signal(high).HighPass(2000)) / energy(Signal(high).HighPass(900)), 0.18);
 }
 
 TEST(Clips, TheHouseLetsInALittleAirAboveItsRumbleAndHum) {
