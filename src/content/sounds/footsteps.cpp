@@ -25,7 +25,7 @@ struct Floor {
     std::optional<Space> space;
     /// Of a step at a run.
     float decibels = 0;
-    /// What a sole lets through of a hard floor's crack; nothing is taken off where it is 0.
+    /// What a sole lets through of a hard floor's crack; where it is 0, the step keeps its whole edge.
     float brightestHertz = 0;
 };
 
@@ -33,7 +33,7 @@ constexpr Floor Wood{Stuffs::Floorboard, 1900, {2600, 1500, 0.09f, -19}, 0.4f, S
 constexpr Floor Carpet{Stuffs::Floorboard, 330, {1500, 9000, 0.17f, -10}, 0.2f, Spaces::Room, -22};
 constexpr Floor Tile{Stuffs::Ceramic, 4500, {3800, 1200, 0.07f, -15}, 0, Spaces::Bathroom, -21};
 /// A rubber heel on stone: a dull knock with a little grit after it, never a clack.
-constexpr Floor Concrete{Stuffs::Stone, 2800, {3600, 1300, 0.1f, -13}, 0, std::nullopt, -20, 6000};
+constexpr Floor Concrete{Stuffs::Stone, 1900, {3600, 1300, 0.1f, -13}, 0, std::nullopt, -20, 6000};
 /// A soft blow on the earth, and the blades brushing the shoe: low and short, not a hiss.
 constexpr Floor Grass{Earth, Blow::Padded, {900, 700, 0.16f, -5}, 0, std::nullopt, -21};
 constexpr Floor Dirt{Earth, 900, {1700, 800, 0.2f, -2}, 0, std::nullopt, -21};
@@ -48,7 +48,8 @@ Signal Tread(Random& dice, const Floor& floor) {
 
 Signal InPlace(Signal sound, const Floor& floor) {
     if (floor.brightestHertz > 0) {
-        sound.LowPass(floor.brightestHertz);
+        // The heel's first instant is rounded off, as a sole gives under it.
+        sound.Level(0).Limit(4).LowPass(floor.brightestHertz);
     }
     return floor.space ? sound.Reverb(*floor.space) : sound;
 }

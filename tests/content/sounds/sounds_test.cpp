@@ -112,7 +112,10 @@ float ShareAbove(const ClipPtr& clip, float hertz) {
 
 TEST(Clips, AStepOnConcreteIsADullKnockAndNotAClack) {
     for (const ClipPtr& step : TheSounds().footsteps.concrete.steps) {
-        EXPECT_LT(ShareAbove(step, 6000), 0.015f) << step->name;
+        SCOPED_TRACE(step->name);
+        EXPECT_LT(ShareAbove(step, 6000), 0.015f);
+        // The heel lands rounded, not as a spike that stands far out of the rest of the step.
+        EXPECT_LT(FirstChannel(step).Peak() / Loudness(step), 7.5f);
     }
 }
 
