@@ -234,7 +234,7 @@ TEST_F(Hearing, APausedOrStoppedVoiceIsTurnedDownNotCutOff) {
     }
 }
 
-TEST_F(Hearing, AStoppedSourceCanDieAwayOverItsOwnTail) {
+TEST_F(Hearing, AStoppedSourceCanDieAwayOverItsOwnTailButACutOneIsSilentAtOnce) {
     AudioSource& source = Place({});
     source.stopSeconds = 2;
     const float before = Listen().left.Peak();
@@ -254,6 +254,13 @@ TEST_F(Hearing, AStoppedSourceCanDieAwayOverItsOwnTail) {
         output.Render(frameLength);
     }
     EXPECT_LT(Listen().left.Peak(), 1e-4f);
+
+    // Played again, and cut: its tail is not waited for.
+    source.Play();
+    EXPECT_GT(Listen().left.Peak(), before * 0.5f);
+    source.Cut();
+    EXPECT_FALSE(source.IsPlaying());
+    EXPECT_LT(Listen().left.Peak(), before * 0.001f);
 }
 
 TEST_F(Hearing, APlayedSourceSwellsInOverItsOwnRise) {
@@ -277,15 +284,6 @@ TEST_F(Hearing, APlayedSourceSwellsInOverItsOwnRise) {
         source.Object().Destroy();
         Listen();
     }
-}
-
-TEST_F(Hearing, ACutSourceIsSilentAtOnceWhateverItsTail) {
-    AudioSource& source = Place({});
-    source.stopSeconds = 2;
-    const float before = Listen().left.Peak();
-    source.Cut();
-    EXPECT_FALSE(source.IsPlaying());
-    EXPECT_LT(Listen().left.Peak(), before * 0.001f);
 }
 
 TEST_F(Hearing, VoicesOfOneClipShareItAndTheNextClipIsHeardAsItself) {
