@@ -107,17 +107,17 @@ private:
         alGetError();
         ALuint buffer = 0;
         alGenBuffers(1, &buffer);
-        if (isMuLaw && *hasMuLaw) {
-            alBufferData(buffer, isMono ? AL_FORMAT_MONO_MULAW_EXT : AL_FORMAT_STEREO_MULAW_EXT, stored->Data(),
-                         static_cast<ALsizei>(stored->Bytes()), clip.Rate());
-        } else if (isMuLaw) {
-            const std::vector<std::int16_t> samples = clip.Samples();
-            alBufferData(buffer, isMono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, samples.data(),
-                         static_cast<ALsizei>(std::span(samples).size_bytes()), clip.Rate());
-        } else {
-            alBufferData(buffer, isMono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, stored->Data(),
-                         static_cast<ALsizei>(stored->Bytes()), clip.Rate());
+        const void* data = stored->Data();
+        std::size_t bytes = stored->Bytes();
+        std::vector<std::int16_t> decoded;
+        if (isMuLaw && !*hasMuLaw) {
+            decoded = clip.Samples();
+            data = decoded.data();
+            bytes = std::span(decoded).size_bytes();
         }
+        const ALenum format = isMuLaw && *hasMuLaw ? (isMono ? AL_FORMAT_MONO_MULAW_EXT : AL_FORMAT_STEREO_MULAW_EXT)
+                                                   : (isMono ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16);
+        alBufferData(buffer, format, data, static_cast<ALsizei>(bytes), clip.Rate());
         if (alGetError() == AL_NO_ERROR) {
             clip.HandOver();
         }
