@@ -8,7 +8,8 @@ namespace {
 // Each place is a few loops laid together. Their lengths are prime numbers of seconds, so that together they come
 // round again only after hours, and the loudest are longer than anyone stands still.
 constexpr float WindSeconds = 131;
-constexpr float CricketSeconds = 47;
+/// The crickets' hushes stand out in their own band, where a shorter loop of them is found again.
+constexpr float CricketSeconds = 83;
 constexpr float TownSeconds = 37;
 constexpr float AirSeconds = 127;
 constexpr float MainsHertz = 50;
