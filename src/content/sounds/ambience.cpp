@@ -5,19 +5,9 @@
 namespace Content {
 namespace {
 
-// Each place is a few loops laid together. Their lengths are prime numbers of seconds, so that together they come
-// round again only after hours, and the loudest are longer than anyone stands still.
-constexpr float WindSeconds = 131;
-/// The crickets' hushes stand out in their own band, where a shorter loop of them is found again.
-constexpr float CricketSeconds = 83;
-constexpr float TownSeconds = 37;
-constexpr float AirSeconds = 127;
+// Each place is a few sounds laid together, made as they are heard, so that none of them ever comes round again. What
+// wanders slower than a passage does so in the strand's own level.
 constexpr float MainsHertz = 50;
-/// Under the air, not beside it.
-constexpr float WiringDecibels = -3;
-constexpr float UneaseSeconds = 139;
-/// What a loop of noise needs beyond its length, to fade into its start.
-constexpr float Overlap = 1.5f;
 constexpr int Takes = 3;
 
 // Where an incident is heard from, in degrees above the ears.
@@ -50,10 +40,6 @@ Signal Wind(Random& dice, float seconds) {
     return wind.Layer(Signal(air).BandPass(3400, 0.9f).Shape(leaves), -12);
 }
 
-Signal Night(Random& dice) {
-    return Wind(dice, WindSeconds + Overlap).CrossFade(WindSeconds);
-}
-
 /// Each chirp is a few strokes of the wing, and a cricket keeps its own time.
 Signal Cricket(Random& dice, float seconds, const Contour& singing) {
     const float hertz = dice.Range(3900.0f, 4900.0f);
@@ -71,14 +57,13 @@ Signal Cricket(Random& dice, float seconds, const Contour& singing) {
 }
 
 /// Whenever something comes near they all fall silent, and one by one they start again.
-Signal Crickets(Random& dice) {
-    constexpr float seconds = CricketSeconds;
+Signal Crickets(Random& dice, float seconds) {
     std::vector<Contour::Point> hush{{0, 1}};
-    for (float time = dice.Range(4.0f, 9.0f); time < seconds - 12; time += dice.Range(10.0f, 17.0f)) {
+    if (dice.Chance(0.8f)) {
+        const float time = dice.Range(1.0f, seconds - 4);
         hush.push_back({time, 1});
         hush.push_back({time + 0.01f, 0});
-        time += dice.Range(3.0f, 7.0f);
-        hush.push_back({time, 0});
+        hush.push_back({time + dice.Range(3.0f, 7.0f), 0});
     }
     const Contour quiet(hush);
     Signal field;
@@ -88,48 +73,34 @@ Signal Crickets(Random& dice) {
         const Contour singing = Contour::Traced(seconds, [&quiet, late](float time) { return quiet.At(time - late); });
         field.Layer(Cricket(dice, seconds, singing), decibels);
     }
-    field.Layer(Noise(dice, seconds).BandPass(4400, 18).Tremolo(31, 0.6f).Shape(quiet), -14);
-    return field.Wrap(seconds);
+    return field.Layer(Noise(dice, seconds).BandPass(4400, 18).Tremolo(31, 0.6f).Shape(quiet), -14);
 }
 
 /// Roads a long way off, never quite still.
-Signal Town(Random& dice) {
-    constexpr float seconds = TownSeconds + Overlap;
+Signal Town(Random& dice, float seconds) {
     const Contour traffic = Contour::Wandering(dice, seconds, 0.1f, 0.3f, 1);
-    return Noise(dice, seconds).LowPass(traffic * 320).HighPass(60).Shape(traffic).CrossFade(TownSeconds);
+    return Noise(dice, seconds).LowPass(traffic * 320).HighPass(60).Shape(traffic);
 }
 
-/// The mains in the walls, heard as the buzz of its coils, at twice its pitch, which swells as something somewhere is
-/// switched on.
+/// The mains in the walls, heard as the buzz of its coils, at twice its pitch.
 Signal Wiring(Random& dice, float seconds) {
-    // Swells that come round whole, so that a loop of it has no seam.
-    const float early = dice.Range(0.0f, 2 * Pi);
-    const float late = dice.Range(0.0f, 2 * Pi);
-    const Contour switching = Contour::Traced(seconds, [seconds, early, late](float time) {
-        const float along = 2 * Pi * time / seconds;
-        return 0.6f + 0.25f * std::sin(3 * along + early) + 0.15f * std::sin(7 * along + late);
-    });
-    return Hum(dice, seconds, 2 * MainsHertz, 6).Shape(switching);
+    return Hum(dice, seconds, 2 * MainsHertz, 6);
 }
 
-/// The air of a shut house, the wind at its windows, and the wiring in its walls.
-Signal Air(Random& dice) {
-    constexpr float longer = AirSeconds + Overlap;
-    const Contour breathing = Contour::Wandering(dice, longer, 0.05f, 0.4f, 1);
-    Signal room = Noise(dice, longer).LowPass(240).HighPass(70).Shape(breathing).Level(0);
-    const Contour draught = Gusting(dice, longer, 0.15f, 0.07f);
-    room.Layer(Noise(dice, longer).BandPass(draught * 620, 14).Shape(draught * draught * draught), 2);
+/// The air of a shut house, and the wind at its windows.
+Signal Air(Random& dice, float seconds) {
+    const Contour breathing = Contour::Wandering(dice, seconds, 0.05f, 0.4f, 1);
+    Signal room = Noise(dice, seconds).LowPass(240).HighPass(70).Shape(breathing).Level(0);
+    const Contour draught = Gusting(dice, seconds, 0.15f, 0.07f);
+    room.Layer(Noise(dice, seconds).BandPass(draught * 620, 14).Shape(draught * draught * draught), 2);
     // A little of the night outside gets in round the windows.
-    room.Layer(Noise(dice, longer).BandPass(2500, 0.5f), -20);
-    room.Layer(Noise(dice, longer).HighPass(2200).LowPass(7000).Shape(draught), -11);
-    return room.CrossFade(AirSeconds).Layer(Wiring(dice, AirSeconds), WiringDecibels);
+    room.Layer(Noise(dice, seconds).BandPass(2500, 0.5f), -20);
+    return room.Layer(Noise(dice, seconds).HighPass(2200).LowPass(7000).Shape(draught), -11);
 }
 
 /// Two notes too close together to be restful, bowed and breathed rather than sounded, that come and go and never
 /// quite hold their pitch.
-Signal Unease(Random& dice) {
-    constexpr float seconds = UneaseSeconds;
-    const Contour coming{{0, 0}, {seconds * 0.3f, 1}, {seconds * 0.45f, 0.2f}, {seconds * 0.7f, 0.8f}, {seconds, 0}};
+Signal Unease(Random& dice, float seconds) {
     Signal notes(seconds);
     for (const float hertz : {146.75f, 155.5f}) {
         const Contour pitch = Contour::Wandering(dice, seconds, 0.6f, hertz * 0.99f, hertz * 1.01f);
@@ -138,7 +109,7 @@ Signal Unease(Random& dice) {
         note.Layer(Strings(dice, seconds, pitch, 2, 0.15f).LowPass(700).Shape(bowing), -8);
         notes.Layer(note, dice.Range(-2.0f, 0.0f));
     }
-    return notes.Shape(coming * Contour::Wandering(dice, seconds, 0.3f, 0.5f, 1));
+    return notes.Shape(Contour::Wandering(dice, seconds, 0.3f, 0.5f, 1));
 }
 
 Signal ThroughWalls(Signal sound) {
@@ -498,13 +469,19 @@ void OrderAmbience(Recording& recording, Sounds& sounds) {
     const auto inside = std::make_shared<AmbienceProfile>(AmbienceProfile{.shortestLull = 4.5f, .longestLull = 15});
     sounds.ambience = {inside, outside};
 
+    // Passages of a few seconds, laid over each other by as much as their noise needs to hide the join, under a
+    // level that wanders as slowly as the gusts of a night do.
     outside->layers.resize(3);
-    recording.WideLoop(outside->layers[0], "Wind", -35, Night);
-    recording.WideLoop(outside->layers[1], "Crickets", -40, Crickets);
-    recording.Loop(outside->layers[2], "Town", -44, Town);
+    recording.Endless(outside->layers[0], "Wind", -35, {{CrossFaded(Wind, 8, 1.5f), 0, 0.55f, 0.04f}}, true);
+    recording.Endless(outside->layers[1], "Crickets", -40, {{CrossFaded(Crickets, 12, 1), 0, 0.7f, 0.05f}}, true);
+    recording.Endless(outside->layers[2], "Town", -44, {{CrossFaded(Town, 10, 1.5f), 0, 0.6f, 0.04f}});
     inside->layers.resize(2);
-    recording.WideLoop(inside->layers[0], "House air", -41, Air);
-    recording.Loop(inside->layers[1], "Unease", -44, Unease);
+    // Under the air, the wiring in the walls, which swells as something somewhere is switched on.
+    recording.Endless(inside->layers[0], "House air", -41,
+                      {{CrossFaded(Air, 10, 2), 0, 0.6f, 0.03f}, {CrossFaded(Wiring, 10, 2), -6.5f, 0.35f, 0.05f}},
+                      true);
+    // Comes and goes, over half a minute or so, down to all but nothing.
+    recording.Endless(inside->layers[1], "Unease", -44, {{CrossFaded(Unease, 12, 3), 0, 0.1f, 0.04f}});
 
     OrderIncidents(recording, *outside,
                    {{"Owl", -28, Owl, InTheTrees},

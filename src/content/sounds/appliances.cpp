@@ -13,21 +13,19 @@ Signal Switch(Random& dice) {
 }
 
 /// Snow, and for a moment somebody in it.
-Signal TvStatic(Random& dice) {
-    constexpr float seconds = 47;
-    constexpr float longer = seconds + 0.4f;
+Signal TvStatic(Random& dice, float seconds) {
     // The signal it has lost comes and goes.
     const Contour reception =
-        Contour::Wandering(dice, longer, 9, 0.8f, 1) * Contour::Wandering(dice, longer, 0.15f, 0.25f, 1);
-    Signal snow = Noise(dice, longer).Shape(reception).Tremolo(MainsHertz, 0.3f);
-    snow.Level(0).Layer(Crackle(dice, longer, 25), -7);
+        Contour::Wandering(dice, seconds, 9, 0.8f, 1) * Contour::Wandering(dice, seconds, 0.15f, 0.25f, 1);
+    Signal snow = Noise(dice, seconds).Shape(reception).Tremolo(MainsHertz, 0.3f);
+    snow.Level(0).Layer(Crackle(dice, seconds, 25), -7);
     // Now and then a voice nearly comes through.
     Signal voices;
-    for (float time = dice.Range(1.0f, 4.0f); time < seconds - 2; time += dice.Range(5.0f, 11.0f)) {
+    for (float time = dice.Range(1.0f, 6.0f); time < seconds - 2; time += dice.Range(5.0f, 11.0f)) {
         voices.Add(Murmur(dice, dice.Range(0.8f, 1.8f), dice.Chance(0.6f) ? 72 : 130), time, dice.Range(0.5f, 1.0f));
     }
     snow.Layer(voices, -9);
-    return snow.HighPass(300).LowPass(6000).CrossFade(seconds).Layer(Hum(dice, seconds, MainsHertz, 24), -15);
+    return snow.HighPass(300).LowPass(6000).Layer(Hum(dice, seconds, MainsHertz, 24), -15);
 }
 
 /// It is thumped, and thinks better of it.
@@ -178,7 +176,7 @@ Signal LampBuzz(Random& dice) {
 
 void OrderAppliances(Recording& recording, Sounds& sounds) {
     recording.Loop(sounds.tv.workingLoop, "Television", -27, TvTalk);
-    recording.Loop(sounds.tv.staticLoop, "Static", -29, TvStatic);
+    recording.Endless(sounds.tv.staticLoop, "Static", -29, {{CrossFaded(TvStatic, 10, 1.5f), 0, 0.7f, 0.05f}});
     recording.OneShot(sounds.tv.fix, "Television fixed", -21, TvFixed);
 
     recording.OneShot(sounds.microwave.cooking, "Cooking", -26, Cooking);

@@ -226,11 +226,14 @@ Signal Dread(Random& dice) {
 }
 
 /// Too slow, and with a chest too long to be a man's. No two breaths alike, and now and then he sniffs the air. It is
-/// all that is heard over a death, so it comes round only after longer than anyone looks at one.
-Signal Breathing(Random& dice) {
-    constexpr float seconds = 151;
+/// all that is heard over a death, and never comes round, however long anyone looks at one; and it slows and hurries
+/// from one passage to the next, so that it never settles into a beat.
+Passage Breathing(Random& dice) {
+    constexpr float seconds = 12;
+    const float pace = dice.Range(0.8f, 1.25f);
     Signal sound;
-    for (float time = 0; time < seconds;) {
+    float time = 0;
+    while (time < seconds) {
         if (dice.Chance(0.15f)) {
             for (int sniff = dice.Range(2, 5); sniff > 0; --sniff) {
                 sound.Layer(BreathIn(dice, dice.Range(0.18f, 0.3f)), dice.Range(-9.0f, -6.0f), time);
@@ -238,8 +241,8 @@ Signal Breathing(Random& dice) {
             }
             time += dice.Range(0.3f, 0.8f);
         }
-        const float in = dice.Range(1.0f, 1.6f);
-        const float out = dice.Range(1.5f, 2.3f);
+        const float in = dice.Range(1.0f, 1.6f) * pace;
+        const float out = dice.Range(1.5f, 2.3f) * pace;
         const float strength = dice.Range(-4.0f, 0.0f);
         sound.Layer(BreathIn(dice, in), strength - 5, time).Layer(BreathOut(dice, out), strength, time + in + 0.1f);
         if (dice.Chance(0.7f)) {
@@ -251,9 +254,9 @@ Signal Breathing(Random& dice) {
             const Vowel to = Between(dice, Deeper, dice.Chance(0.3f) ? Vowels::Oh : Deep);
             sound.Layer(Mouthed(croak, from, to).Swell(0.3f), strength - 3, time + in + 0.3f);
         }
-        time += in + out + dice.Range(0.2f, 1.4f);
+        time += in + out + dice.Range(0.2f, 1.4f) * pace * pace;
     }
-    return sound.LowPass(3200).Wrap(seconds);
+    return {sound.LowPass(3200), time};
 }
 
 Signal Scramble(Random& dice) {
@@ -263,25 +266,27 @@ Signal Scramble(Random& dice) {
 }
 
 /// A frightened heart: fast, never quite steady, and no two beats alike.
-Signal Heart(Random& dice, float seconds) {
+Passage Heart(Random& dice) {
+    constexpr float seconds = 12;
     const Contour perMinute = Contour::Wandering(dice, seconds, 0.12f, 92, 126);
     const Contour strength = Contour::Wandering(dice, seconds, 0.3f, 0.45f, 1);
     Signal heart;
-    for (float time = 0; time < seconds; time += 60 / perMinute.At(time) * dice.Range(0.95f, 1.05f)) {
+    float time = 0;
+    for (; time < seconds; time += 60 / perMinute.At(time) * dice.Range(0.95f, 1.05f)) {
         const float hertz = dice.Range(52.0f, 64.0f);
         Signal beat = Thump(hertz, dice.Range(0.18f, 0.25f));
         beat.Add(Thump(hertz * dice.Range(1.15f, 1.25f), 0.16f), dice.Range(0.13f, 0.17f), dice.Range(0.5f, 0.8f));
         heart.Add(beat.Drive(3).LowPass(420), time, strength.At(time) * dice.Range(0.85f, 1.0f));
     }
-    return heart;
+    return {heart, time};
 }
 
-/// He tries to breathe quietly, and it shakes; now and then he holds it, and has to gasp. Longer than anyone stays
-/// hidden, so that it never comes round while he listens, and of a length that no loop of the house divides.
-Signal Waiting(Random& dice) {
-    constexpr float seconds = 137;
+/// He tries to breathe quietly, and it shakes; now and then he holds it, and has to gasp.
+Passage HeldBreath(Random& dice) {
+    constexpr float seconds = 12;
     Signal breath;
-    for (float time = dice.Range(0.2f, 1.0f); time < seconds;) {
+    float time = 0;
+    while (time < seconds) {
         const float in = dice.Range(0.6f, 1.1f);
         const float out = dice.Range(0.8f, 1.7f);
         const float strength = dice.Range(-4.0f, 0.0f);
@@ -292,70 +297,93 @@ Signal Waiting(Random& dice) {
         breath.Layer(Signal(air).Swell(0.3f), strength - 1, time + in + dice.Range(0.1f, 0.5f));
         time += in + out + (dice.Chance(0.15f) ? dice.Range(2.5f, 4.5f) : dice.Range(0.3f, 1.2f));
     }
-    return Heart(dice, seconds).Level(0).Layer(breath, -6).Wrap(seconds);
+    return {breath, time};
 }
 
-/// What is felt of him before he is seen: a floor that throbs, slower than a heart and never in time, under strings
-/// bowed too low that come and go, and far above them a breath of air through a gap that now and then rises. It is on
-/// him, so that it grows as his anger brings him nearer; and it is gone when he jumps away to begin a chase. Longer
-/// than anyone lies dead.
-Signal Presence(Random& dice) {
-    constexpr float seconds = 71;
-    constexpr float overlap = 1.5f;
-    // Down to nothing at times, so that the floor is felt by its coming back rather than always there.
-    const Contour swelling = Contour::Wandering(dice, seconds + overlap, 0.08f, 0, 1);
-    Signal sound = Strings(dice, seconds + overlap, Note(-40), 3, 1)
-                       .LowPass(260, 1.2f)
-                       .Shape(swelling * swelling * swelling)
-                       .Level(0);
-    const Contour coming = Contour::Wandering(dice, seconds + overlap, 0.05f, 0, 1);
-    // A band of air rather than a note: wide, and wandering faster than any player would, so that it is never a
-    // whistle held in the ear.
-    const Contour gap = Contour::Wandering(dice, seconds + overlap, 0.7f, 650, 1500);
-    sound.Layer(Noise(dice, seconds + overlap).BandPass(gap, 3).Shape(coming * coming * coming), -8);
-    sound.Layer(Strings(dice, seconds + overlap, Note(-17), 3, 0.7f).Tremolo(5.5f, 0.5f).Shape(swelling * coming), -9);
+// What is felt of him before he is seen: a floor that throbs, slower than a heart and never in time, under strings
+// bowed too low that come and go, and far above them a breath of air through a gap that now and then rises. It is on
+// him, so that it grows as his anger brings him nearer; and it is gone when he jumps away to begin a chase. Each of
+// them comes and goes in its own strand's level, down to nothing at times, so that the floor is felt by its coming
+// back rather than always there.
+
+constexpr float PresenceSeconds = 12;
+constexpr float PresenceOverlap = 2;
+
+Signal Floor(Random& dice, float seconds) {
+    return Strings(dice, seconds, Note(-40), 3, 1).LowPass(260, 1.2f);
+}
+
+/// A band of air rather than a note: wide, and wandering faster than any player would, so that it is never a whistle
+/// held in the ear.
+Signal Gap(Random& dice, float seconds) {
+    const Contour gap = Contour::Wandering(dice, seconds, 0.7f, 650, 1500);
+    return Noise(dice, seconds).BandPass(gap, 3);
+}
+
+Signal LowStrings(Random& dice, float seconds) {
+    return Strings(dice, seconds, Note(-17), 3, 0.7f).Tremolo(5.5f, 0.5f);
+}
+
+Passage Throbs(Random& dice) {
     Signal throbs;
-    for (float time = dice.Range(0.3f, 1.5f); time < seconds - 1;) {
+    float time = 0;
+    while (time < PresenceSeconds) {
         const Signal throb = Thump(dice.Range(42.0f, 50.0f), dice.Range(0.35f, 0.6f)).Drive(2.5f).LowPass(300);
         throbs.Layer(throb, dice.Range(-6.0f, 0.0f), time);
         time += dice.Chance(0.2f) ? dice.Range(3.0f, 6.0f) : dice.Range(1.4f, 2.4f);
     }
-    return sound.Layer(throbs, -2).CrossFade(seconds);
+    return {throbs, time};
 }
 
-/// All those eyes have mouths as well. They come in one by one, and never in the same order.
-Signal Congregation(Random& dice) {
-    constexpr float seconds = 57;
+// All those eyes have mouths as well. They come in one by one, and never in the same order.
+
+Signal Choir(Random& dice, float seconds) {
+    const Contour swelling = Contour::Wandering(dice, seconds, 0.08f, 0.3f, 1);
+    return Strings(dice, seconds, Note(-36), 2, 0.4f).LowPass(300).Shape(swelling).Reverb(Spaces::Void);
+}
+
+Passage Voices(Random& dice) {
+    constexpr float seconds = 12;
     constexpr std::array notes{-24.0f, -23.0f, -18.0f, -17.0f, -11.0f, -6.0f};
-    const Contour swelling = Contour::Wandering(dice, seconds + 2, 0.08f, 0.3f, 1);
-    Signal choir = Strings(dice, seconds + 2, Note(-36), 2, 0.4f).LowPass(300).Shape(swelling).Level(0);
     Signal voices;
-    for (float entry = dice.Range(0.0f, 3.0f); entry < seconds; entry += dice.Range(5.0f, 11.0f)) {
+    float entry = 0;
+    for (; entry < seconds; entry += dice.Range(5.0f, 11.0f)) {
         const Signal voice = Strings(dice, dice.Range(6.0f, 12.0f), Note(dice.Pick(notes)), 2, 0.7f);
         voices.Add(Mouthed(voice, dice.Chance(0.5f) ? Vowels::Oo : Vowels::Ah, Vowels::Oh).Swell(), entry,
                    GainOf(dice.Range(-4.0f, 0.0f)));
     }
+    return {voices.Reverb(Spaces::Void), entry};
+}
+
+Passage Whispers(Random& dice) {
+    constexpr float seconds = 12;
     Signal whispers;
-    for (float time = dice.Range(2.0f, 8.0f); time < seconds; time += dice.Range(9.0f, 18.0f)) {
+    float time = 0;
+    for (; time < seconds; time += dice.Range(9.0f, 18.0f)) {
         whispers.Add(Whisper(dice, dice.Range(1.5f, 2.5f)).Swell(), time);
     }
-    return choir.Layer(voices, 0).Layer(whispers, -4).Reverb(Spaces::Void).Wrap(seconds);
+    return {whispers.Reverb(Spaces::Void), time};
 }
 
 } // namespace
 
 void OrderFrights(Recording& recording, Sounds& sounds) {
-    recording.WideLoop(sounds.night.evilLoop, "Evil night", -39, Congregation);
+    recording.Endless(sounds.night.evilLoop, "Evil night", -39,
+                      {{CrossFaded(Choir, 12, 3), 0}, {Voices, 0}, {Whispers, -4}}, true);
     recording.PhrasedLoop(sounds.stalker.chaseLoop, "Chase", -14, ChaseSeconds, Chase);
     recording.WideShot(sounds.stalker.dread, "Dread", -24, Dread);
     recording.WideTakes(sounds.stalker.jumpscare, JumpscareTakes, "Jumpscare", -6, Jumpscare);
     recording.Takes(sounds.stalker.chaseStart, ChaseStartTakes, "Chase starts", -15, ChaseStart);
     recording.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);
     recording.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);
-    recording.Loop(sounds.stalker.breathingLoop, "Breathing", -21, Breathing);
-    recording.Loop(sounds.stalker.presenceLoop, "Presence", -30, Presence);
+    recording.Endless(sounds.stalker.breathingLoop, "Breathing", -21, {{Breathing, 0}});
+    recording.Endless(sounds.stalker.presenceLoop, "Presence", -30,
+                      {{CrossFaded(Floor, PresenceSeconds, PresenceOverlap), 0, 0, 0.08f, 3},
+                       {CrossFaded(Gap, PresenceSeconds, PresenceOverlap), -8, 0, 0.05f, 3},
+                       {CrossFaded(LowStrings, PresenceSeconds, PresenceOverlap), -9, 0, 0.06f, 2},
+                       {Throbs, -2}});
     recording.OneShot(sounds.hiding.scramble, "Scramble", -24, Scramble);
-    recording.Loop(sounds.hiding.waitingLoop, "Waiting", -24, Waiting);
+    recording.Endless(sounds.hiding.waitingLoop, "Waiting", -24, {{Heart, 0}, {HeldBreath, -6}});
 }
 
 } // namespace Content

@@ -163,6 +163,15 @@ void Recording::WideLoop(ClipPtr& clip, const std::string& name, float decibels,
     orders.push_back({&clip, Form::WideLoop, name + " loop", decibels, std::move(recipe)});
 }
 
+void Recording::Endless(ClipPtr& clip, std::string name, float decibels, std::vector<Strand> strands, bool isWide) {
+    endless.push_back({&clip, std::move(name),
+                       EndlessSound{.strands = std::move(strands),
+                                    .channels = isWide ? 2 : 1,
+                                    .bleed = isWide ? BleedGain : 0,
+                                    .decibels = decibels,
+                                    .ceiling = isWide ? WideCeiling : Ceiling}});
+}
+
 void Recording::WideShot(ClipPtr& clip, std::string name, float decibels, Recipe recipe) {
     orders.push_back({&clip, Form::WideShot, std::move(name), decibels, std::move(recipe)});
 }
@@ -191,9 +200,15 @@ std::vector<ClipPtr> Recording::Make() const {
     // the short one-shots fill the other cores around them.
     std::mutex mutex;
     std::condition_variable loopDone;
+    // An endless sound only measures its level, which is short work, and goes first.
+    std::size_t nextEndless = 0;
     std::size_t nextLoop = 0;
     std::size_t nextShot = 0;
     int loopsBeingMade = 0;
+    const auto nextEndlessSound = [&]() -> const EndlessOrder* {
+        const std::scoped_lock lock(mutex);
+        return nextEndless < endless.size() ? &endless[nextEndless++] : nullptr;
+    };
     const auto nextTake = [&]() -> std::optional<Take> {
         std::unique_lock lock(mutex);
         while (true) {
@@ -219,6 +234,9 @@ std::vector<ClipPtr> Recording::Make() const {
 
     std::vector<ClipPtr> clips(orders.size());
     ParallelFor(std::thread::hardware_concurrency(), [&](std::size_t) {
+        while (const EndlessOrder* order = nextEndlessSound()) {
+            *order->clip = EndlessClip(order->name, order->sound);
+        }
         while (const std::optional<Take> take = nextTake()) {
             const Order& order = orders[take->order];
             std::vector<Signal>& ears = channels[take->order];
@@ -244,6 +262,9 @@ std::vector<ClipPtr> Recording::Make() const {
     });
     for (const Set& set : sets) {
         *set.clip = std::make_shared<const AudioClip>(set.name, *set.takes, set.phraseSeconds);
+    }
+    for (const EndlessOrder& order : endless) {
+        clips.push_back(*order.clip);
     }
     ReturnFreedMemory();
     return clips;

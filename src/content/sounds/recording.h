@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/audio/synthesis/endless.h"
 #include "engine/audio/synthesis/signal.h"
 
 namespace Content {
@@ -31,6 +32,10 @@ public:
     /// A one-shot with a take for each ear, for what is heard inside the head rather than from anywhere: played from
     /// nowhere, it comes to the ears as it is, and fuller than one take would.
     void WideShot(ClipPtr& clip, std::string name, float decibels, Recipe recipe);
+
+    /// A sound that goes on for as long as it is played, made as it is heard from its strands, and never the same
+    /// twice: a wide one has strands of its own for each ear, which surround the listener.
+    void Endless(ClipPtr& clip, std::string name, float decibels, std::vector<Strand> strands, bool isWide = false);
 
     /// Fills the ordered clips, the same in every run, and lists them.
     std::vector<ClipPtr> Make() const;
@@ -66,7 +71,14 @@ private:
     /// One channel: the only one, or one ear of a wide clip.
     static Signal Perform(const Order& order, int ear);
 
+    struct EndlessOrder {
+        ClipPtr* clip = nullptr;
+        std::string name;
+        EndlessSound sound;
+    };
+
     std::vector<Order> orders;
+    std::vector<EndlessOrder> endless;
     std::vector<Set> sets;
 };
 

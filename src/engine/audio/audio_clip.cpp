@@ -83,6 +83,24 @@ AudioClip::AudioClip(std::string clipName, std::vector<ClipPtr> clipTakes, float
     frames = static_cast<std::size_t>(std::ceil(longest->Length() * static_cast<float>(rate)));
 }
 
+AudioClip::AudioClip(std::string clipName, int channelCount, int sampleRate, StreamMaker streamMaker)
+    : name(std::move(clipName)), channels(channelCount), rate(sampleRate), maker(std::move(streamMaker)) {
+    if (!maker) {
+        throw std::invalid_argument(name + " has nothing to make its sound");
+    }
+}
+
+float AudioClip::Length() const {
+    return IsEndless() ? std::numeric_limits<float>::infinity() : static_cast<float>(frames) / static_cast<float>(rate);
+}
+
+std::unique_ptr<ClipStream> AudioClip::Stream(std::uint64_t seed) const {
+    if (!IsEndless()) {
+        throw std::logic_error(name + " is no endless sound");
+    }
+    return maker(seed);
+}
+
 namespace {
 
 /// One of `count`, never `last` while there are two or more, and then remembered as the last.
@@ -118,6 +136,9 @@ std::vector<std::int16_t> AudioClip::Samples() const {
     const auto samples = GetStored();
     if (!takes.empty()) {
         throw std::logic_error(name + " is only its takes, each with samples of its own");
+    }
+    if (IsEndless()) {
+        throw std::logic_error(name + " is endless: its samples are made as each voice plays");
     }
     if (!samples) {
         throw std::logic_error("The samples of " + name + " are on a sound device, and only there");

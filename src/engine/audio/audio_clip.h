@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -9,11 +10,29 @@
 
 class Random;
 
+/// The samples of an endless sound, made as they are heard: a little at a time, and never the same twice.
+class ClipStream {
+public:
+    ClipStream() = default;
+    ClipStream(const ClipStream&) = delete;
+    ClipStream& operator=(const ClipStream&) = delete;
+    virtual ~ClipStream() = default;
+
+    /// The next of them, 16-bit at the clip's rate, left and right taking turns. Never none.
+    virtual std::vector<std::int16_t> Next() = 0;
+};
+
+/// Begins an endless sound afresh, from dice of its own.
+using StreamMaker = std::function<std::unique_ptr<ClipStream>(std::uint64_t seed)>;
+
 /// A sound. Only a mono one can be placed in the world.
 ///
 /// Its samples are kept at a rate of its own, as 16-bit numbers or as 8-bit mu-law, in one place only: here until a
 /// sound device first plays it, and from then on on that device alone. A clip is never changed under a reader: what
 /// `Stored` or `Samples` gave stays whole for as long as it is held.
+///
+/// An endless clip keeps no samples at all: each voice of it is a stream of its own, made a few seconds ahead of what
+/// is heard. It never ends, and so never comes round.
 class AudioClip {
 public:
     enum class Encoding : std::uint8_t {
@@ -45,6 +64,8 @@ public:
     /// of phrases `phraseSeconds` long starts at any one of them. The clip keeps no samples of its own, and is as long
     /// as its longest take.
     AudioClip(std::string clipName, std::vector<std::shared_ptr<const AudioClip>> clipTakes, float phraseSeconds = 0);
+    /// An endless sound, of which every voice is made by `streamMaker`.
+    AudioClip(std::string clipName, int channelCount, int sampleRate, StreamMaker streamMaker);
     AudioClip(const AudioClip&) = delete;
     AudioClip& operator=(const AudioClip&) = delete;
 
@@ -53,8 +74,11 @@ public:
     Encoding GetEncoding() const { return encoding; }
     /// Samples in each channel.
     std::size_t Frames() const { return frames; }
-    /// In seconds.
-    float Length() const { return static_cast<float>(frames) / static_cast<float>(rate); }
+    /// In seconds: without end for an endless clip.
+    float Length() const;
+    bool IsEndless() const { return static_cast<bool>(maker); }
+    /// A voice of an endless clip, from its own dice. Throws for any other.
+    std::unique_ptr<ClipStream> Stream(std::uint64_t seed) const;
     /// Empty for a clip that is its own only take.
     const std::vector<std::shared_ptr<const AudioClip>>& Takes() const { return takes; }
     float PhraseSeconds() const { return phrase; }
@@ -81,6 +105,7 @@ private:
     mutable std::atomic<std::shared_ptr<const Stored>> stored;
     std::vector<std::shared_ptr<const AudioClip>> takes;
     float phrase = 0;
+    StreamMaker maker;
     /// Which of the takes was played last, and from which phrase a loop of it last started.
     mutable std::atomic<int> lastTake = -1;
     mutable std::atomic<int> lastPhrase = -1;

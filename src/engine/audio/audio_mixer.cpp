@@ -42,6 +42,9 @@ void AudioMixer::Start(Voice voice) {
         voice.position = voice.start = PickStart(*voice.clip, dice);
     }
     voice.clip = PickTake(voice.clip, dice);
+    if (voice.clip && voice.clip->IsEndless()) {
+        voice.seed = dice.Bits();
+    }
     voices.push_back(voice);
     started.Raise(*voice.source, *voice.clip);
 }

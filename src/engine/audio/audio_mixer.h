@@ -24,6 +24,8 @@ struct Voice {
     double position = 0;
     /// Where in the clip it began.
     double start = 0;
+    /// The dice of an endless clip's voice.
+    std::uint64_t seed = 0;
 
     // How it sounds in this frame.
     bool loops = false;

@@ -10,8 +10,12 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include <condition_variable>
+#include <deque>
 #include <map>
+#include <mutex>
 #include <optional>
+#include <thread>
 #include <unordered_map>
 
 namespace {
@@ -28,6 +32,10 @@ constexpr double PauseSeconds = 0.03;
 constexpr double SceneFadeSeconds = 0.6;
 /// A fade runs evenly in decibels, from or down to this, and then the rest is silence.
 constexpr float FadeDecibels = -60;
+
+/// So many blocks of an endless voice wait on the device ahead of the one it plays: enough to ride out a slow frame
+/// or a busy machine, and few enough to hold little.
+constexpr int BlocksAhead = 3;
 
 /// From 0, silent, to 1, evenly in decibels as `progress` goes from 0 to 1.
 float FadeGain(double progress) {
@@ -202,14 +210,112 @@ std::optional<ALint> CleanResampler() {
     return sharpest;
 }
 
-/// One voice on the device.
+/// The blocks of an endless voice, as its maker gives them and its channel takes them.
+struct Feed {
+    explicit Feed(std::unique_ptr<ClipStream> made) : stream(std::move(made)) {}
+
+    /// Only the maker touches it.
+    std::unique_ptr<ClipStream> stream;
+    std::mutex mutex;
+    std::deque<std::vector<std::int16_t>> ready;
+    bool isAsked = false;
+    bool hasFailed = false;
+};
+
+/// Makes the blocks of a device's endless voices: on a thread of its own for the speakers, so that no frame waits on
+/// them, and at once for an output to memory, so that what it renders is the same in every run.
+class Maker {
+public:
+    explicit Maker(bool isInStep) {
+        if (!isInStep) {
+            thread = std::thread([this] { Work(); });
+        }
+    }
+    Maker(const Maker&) = delete;
+    Maker& operator=(const Maker&) = delete;
+    ~Maker() {
+        {
+            const std::scoped_lock lock(mutex);
+            isClosing = true;
+        }
+        wake.notify_all();
+        if (thread.joinable()) {
+            thread.join();
+        }
+    }
+
+    /// Asks for the feed's next block, unless it is already being made.
+    void Ask(const std::shared_ptr<Feed>& feed) {
+        {
+            const std::scoped_lock lock(feed->mutex);
+            if (feed->isAsked || feed->hasFailed) {
+                return;
+            }
+            feed->isAsked = true;
+        }
+        if (!thread.joinable()) {
+            Make(*feed);
+            return;
+        }
+        {
+            const std::scoped_lock lock(mutex);
+            asked.push_back(feed);
+        }
+        wake.notify_one();
+    }
+
+private:
+    static void Make(Feed& feed) {
+        std::vector<std::int16_t> block;
+        bool made = true;
+        try {
+            block = feed.stream->Next();
+        } catch (const std::exception&) {
+            made = false;
+        }
+        const std::scoped_lock lock(feed.mutex);
+        feed.isAsked = false;
+        feed.hasFailed = !made || block.empty();
+        if (!feed.hasFailed) {
+            feed.ready.push_back(std::move(block));
+        }
+    }
+
+    void Work() {
+        std::unique_lock lock(mutex);
+        while (true) {
+            wake.wait(lock, [this] { return isClosing || !asked.empty(); });
+            if (isClosing) {
+                return;
+            }
+            std::shared_ptr<Feed> feed = std::move(asked.front());
+            asked.pop_front();
+            lock.unlock();
+            Make(*feed);
+            // The last holder of a voice that has gone may be this thread, and its stream goes here.
+            feed.reset();
+            lock.lock();
+        }
+    }
+
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::deque<std::shared_ptr<Feed>> asked;
+    bool isClosing = false;
+    std::thread thread;
+};
+
+/// One voice on the device: of a clip's buffer, or of the blocks of an endless clip, queued as they come.
 class Channel {
 public:
-    Channel(ClipPtr voiced, double start, ALuint buffer, ALuint roomSlot, std::optional<ALint> resampler)
-        : clip(std::move(voiced)), room(roomSlot) {
+    Channel(ClipPtr voiced, double start, ALuint buffer, ALuint roomSlot, std::optional<ALint> resampler,
+            std::shared_ptr<Feed> endless)
+        : clip(std::move(voiced)), room(roomSlot), feed(std::move(endless)) {
         alGenSources(1, &source);
-        alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
-        if (start > 0) {
+        if (!feed) {
+            alSourcei(source, AL_BUFFER, static_cast<ALint>(buffer));
+        }
+        if (start > 0 && !feed) {
             alSourcef(source, AL_SEC_OFFSET, static_cast<float>(start));
         }
         if (resampler && clip->Rate() < AudioClip::SampleRate) {
@@ -221,14 +327,20 @@ public:
     Channel(const Channel&) = delete;
     Channel& operator=(const Channel&) = delete;
     ~Channel() {
+        alSourceStop(source);
         alDeleteSources(1, &source);
+        for (const ALuint block : blocks) {
+            alDeleteBuffers(1, &block);
+        }
         if (sendFilter != 0) {
             alDeleteFilters(1, &sendFilter);
         }
     }
 
     /// `welcome` scales a voice that a scene has only just begun. A stopped voice fades out over `fadeSeconds`.
-    void Follow(const Voice& voice, double now, float welcome, double fadeSeconds) {
+    void Follow(const Voice& voice, double now, float welcome, double fadeSeconds, Maker& maker) {
+        isPlaying = voice.state == Voice::State::Playing;
+        Queue(maker);
         switch (voice.state) {
         case Voice::State::Playing:
             pausedSince.reset();
@@ -266,11 +378,62 @@ public:
 
     bool IsSpent(double now) const { return dueToGo && now >= *dueToGo; }
 
+    /// Takes an endless voice's played blocks off the device, and gives it the next, so that it never runs dry.
+    void Queue(Maker& maker) {
+        if (!feed) {
+            return;
+        }
+        ALint played = 0;
+        alGetSourcei(source, AL_BUFFERS_PROCESSED, &played);
+        for (; played > 0 && !blocks.empty(); --played) {
+            ALuint block = 0;
+            alSourceUnqueueBuffers(source, 1, &block);
+            alDeleteBuffers(1, &block);
+            std::erase(blocks, block);
+        }
+        while (blocks.size() < BlocksAhead) {
+            std::vector<std::int16_t> next = Take();
+            if (next.empty()) {
+                maker.Ask(feed);
+                next = Take();
+            }
+            if (next.empty()) {
+                break;
+            }
+            ALuint block = 0;
+            alGenBuffers(1, &block);
+            alBufferData(block, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, next.data(),
+                         static_cast<ALsizei>(std::span(next).size_bytes()), clip->Rate());
+            alSourceQueueBuffers(source, 1, &block);
+            blocks.push_back(block);
+        }
+        // A voice whose blocks came late, and that ran dry, plays on as soon as it has more.
+        ALint state = 0;
+        alGetSourcei(source, AL_SOURCE_STATE, &state);
+        if (isPlaying && state == AL_STOPPED && !blocks.empty()) {
+            alSourcePlay(source);
+        }
+        const std::scoped_lock lock(feed->mutex);
+        if (std::exchange(feed->hasFailed, false)) {
+            Log::Warning("{} falls silent: its sound could not be made", clip->name);
+        }
+    }
+
 private:
     struct Fade {
         double began = 0;
         double seconds = 0;
     };
+
+    std::vector<std::int16_t> Take() const {
+        const std::scoped_lock lock(feed->mutex);
+        if (feed->ready.empty()) {
+            return {};
+        }
+        std::vector<std::int16_t> next = std::move(feed->ready.front());
+        feed->ready.pop_front();
+        return next;
+    }
 
     void Sound(const Voice& voice, double now, float welcome) {
         began = began.value_or(now);
@@ -278,7 +441,8 @@ private:
         gain = voice.gain * welcome * rise;
         alSourcef(source, AL_GAIN, gain);
         alSourcef(source, AL_PITCH, voice.pitch);
-        alSourcei(source, AL_LOOPING, voice.loops ? AL_TRUE : AL_FALSE);
+        // An endless voice goes on by its blocks, and a looping queue would play them all again.
+        alSourcei(source, AL_LOOPING, voice.loops && !feed ? AL_TRUE : AL_FALSE);
         // The device's space is right-handed.
         alSource3f(source, AL_POSITION, voice.offset.x, voice.offset.y, -voice.offset.z);
         SendToRoom(voice.roomSend);
@@ -310,6 +474,10 @@ private:
     ALuint room = 0;
     ALuint source = 0;
     ALuint sendFilter = 0;
+    std::shared_ptr<Feed> feed;
+    /// An endless voice's blocks on the device, oldest first.
+    std::vector<ALuint> blocks;
+    bool isPlaying = false;
     float sent = 0;
     float gain = 0;
     std::optional<double> began;
@@ -324,7 +492,8 @@ private:
 class AudioOutput::Device final : public Referent {
 public:
     Device(const Clock& gameClock, Target target)
-        : clock(gameClock), handle(target == Target::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakers()) {
+        : clock(gameClock), handle(target == Target::Memory ? alcLoopbackOpenDeviceSOFT(nullptr) : OpenSpeakers()),
+          maker(target == Target::Memory) {
         if (!handle) {
             return;
         }
@@ -367,15 +536,18 @@ public:
             const double fadeSeconds = isLeaving ? SceneFadeSeconds : voice.stopSeconds;
             auto channel = channels.find(voice.id);
             if (channel == channels.end()) {
+                const bool isEndless = voice.clip->IsEndless();
                 channel = channels
-                              .try_emplace(voice.id, voice.clip, voice.start, bank.BufferOf(voice.clip), room->Slot(),
-                                           resampler)
+                              .try_emplace(voice.id, voice.clip, voice.start, isEndless ? 0 : bank.BufferOf(voice.clip),
+                                           room->Slot(), resampler,
+                                           isEndless ? std::make_shared<Feed>(voice.clip->Stream(voice.seed)) : nullptr)
                               .first;
             }
-            channel->second.Follow(voice, now, isOld ? 1 : welcome, fadeSeconds);
+            channel->second.Follow(voice, now, isOld ? 1 : welcome, fadeSeconds, maker);
         }
-        for (const auto& [id, channel] : channels) {
+        for (auto& [id, channel] : channels) {
             channel.Turn(now);
+            channel.Queue(maker);
         }
         if (std::erase_if(channels, [now](const auto& entry) { return entry.second.IsSpent(now); }) > 0) {
             bank.Sweep();
@@ -425,6 +597,8 @@ private:
     ALCdevice* handle;
     ALCcontext* context = nullptr;
     std::optional<ALint> resampler;
+    /// Goes after the channels, whose feeds it may still be making.
+    Maker maker;
     Bank bank;
     std::optional<Room> room;
     std::map<std::uint64_t, Channel> channels;

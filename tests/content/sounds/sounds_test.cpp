@@ -52,9 +52,13 @@ float TailOf(const ClipPtr& clip, float seconds) {
 TEST(Clips, AreHeardNeverClipAndBeginAndEndWithoutAClick) {
     for (const ClipPtr& clip : EveryClip()) {
         SCOPED_TRACE(clip->name);
-        const Signal signal = FirstChannel(clip);
+        // An endless sound swells and sinks over longer than a loop of it would have been.
+        const Signal signal = clip->IsEndless() ? ChannelOf(*clip, 0, 120) : FirstChannel(clip);
         EXPECT_GT(signal.Loudness(), GainOf(-45));
         EXPECT_LT(signal.Peak(), 0.93f);
+        if (clip->IsEndless()) {
+            continue;
+        }
         if (!clip->name.ends_with(" loop")) {
             // From silence, and back to it: not cut off while still sounding.
             const std::vector<std::int16_t> samples = clip->Samples();

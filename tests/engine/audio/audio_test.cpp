@@ -1,6 +1,7 @@
 #include "engine/audio/ambience_player.h"
 #include "engine/audio/audio_mixer.h"
 #include "engine/audio/audio_output.h"
+#include "engine/audio/synthesis/endless.h"
 #include "engine/audio/synthesis/generators.h"
 #include "engine/audio/synthesis/storage.h"
 #include "engine/graphics/camera.h"
@@ -425,6 +426,25 @@ TEST_F(SceneChanges, FadeTheOldSceneOutAndTheNewOneInWithoutACut) {
     const std::vector<float> coming = Listen(1);
     EXPECT_LT(coming.front(), steady - 10);
     EXPECT_NEAR(coming.back(), steady, 1);
+}
+
+TEST_F(Hearing, AnEndlessClipPlaysOnWithoutAGapFromBlocksMadeAsItIsHeard) {
+    const auto noise = [](Random& dice, float seconds) { return Noise(dice, seconds); };
+    const ClipPtr hiss = EndlessClip("Hiss", {.strands = {{CrossFaded(noise, 1, 0.2f)}}, .decibels = -20});
+    auto& source = Spawn<AudioSource>();
+    PlayLoop(&source, hiss);
+    // Far longer than the blocks that wait on the device.
+    float quietest = 1;
+    for (int i = 0; i < 80; ++i) {
+        quietest = std::min(quietest, Listen().left.Peak());
+    }
+    EXPECT_GT(quietest, 0.05f);
+    source.Pause();
+    Run(0.2s);
+    EXPECT_LT(Listen().left.Peak(), 1e-3f);
+    source.Resume();
+    Run(0.2s);
+    EXPECT_GT(Listen().left.Peak(), 0.05f);
 }
 
 TEST_F(Hearing, OneAmbienceGivesWayToTheNextWithoutAGap) {

@@ -293,10 +293,21 @@ ClipPtr StoreClip(std::string name, std::vector<Signal> channels, Storage storag
     return std::make_shared<const AudioClip>(std::move(name), count, rate, std::move(samples));
 }
 
-Signal ChannelOf(const AudioClip& clip, int channel) {
-    const std::vector<std::int16_t> samples = clip.Samples();
+Signal ChannelOf(const AudioClip& clip, int channel, float endlessSeconds, std::uint64_t seed) {
+    std::vector<std::int16_t> samples;
+    if (clip.IsEndless()) {
+        const std::unique_ptr<ClipStream> stream = clip.Stream(seed);
+        const std::size_t wanted = SamplesIn(endlessSeconds) * static_cast<std::size_t>(clip.Channels());
+        while (samples.size() < wanted) {
+            const std::vector<std::int16_t> block = stream->Next();
+            samples.insert(samples.end(), block.begin(), block.end());
+        }
+        samples.resize(wanted);
+    } else {
+        samples = clip.Samples();
+    }
     const auto channels = static_cast<std::size_t>(clip.Channels());
-    std::vector<float> wave(clip.Frames());
+    std::vector<float> wave(samples.size() / channels);
     for (std::size_t i = 0; i < wave.size(); ++i) {
         wave[i] = static_cast<float>(samples[i * channels + static_cast<std::size_t>(channel)]) / (FullScale + 1);
     }
