@@ -30,11 +30,12 @@ std::vector<Mode> ModesOf(Random& dice, const Stuff& stuff) {
     return modes;
 }
 
-Signal Strike(Random& dice, const Stuff& stuff, float blow) {
-    Signal ring = Noise(dice, 0.006f).Decay(0);
+Signal Strike(Random& dice, const Stuff& stuff, float blow, float rise) {
+    Signal ring = Noise(dice, 0.006f + rise).Decay(rise);
     ring.Resonate(ModesOf(dice, stuff)).Level(0);
     // The countless modes that are left out, without which everything would be a xylophone.
-    ring.Layer(Noise(dice, std::min(stuff.decaySeconds * 0.7f, 0.15f)).BandPass(MiddleOf(stuff), 0.5f).Decay(0), -6);
+    const float rest = std::min(stuff.decaySeconds * 0.7f, 0.15f);
+    ring.Layer(Noise(dice, rest + rise).BandPass(MiddleOf(stuff), 0.5f).Decay(rise), -6);
     return ring.LowPass(blow, 0.5f);
 }
 

@@ -49,7 +49,8 @@ inline constexpr float Hard = 9000;
 
 std::vector<Mode> ModesOf(Random& dice, const Stuff& stuff);
 
-Signal Strike(Random& dice, const Stuff& stuff, float blow = Blow::Hard);
+/// A blow that takes `rise` to land, as a sole does, rather than a hammer's instant.
+Signal Strike(Random& dice, const Stuff& stuff, float blow = Blow::Hard, float rise = 0);
 /// Loose parts knock together, less and less.
 Signal Rattle(Random& dice, const Stuff& stuff, float seconds, float knocksPerSecond);
 /// Sticks and slips: a few slips a second tick, dozens groan, hundreds squeal.

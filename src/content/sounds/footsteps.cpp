@@ -7,6 +7,13 @@ namespace {
 constexpr int StepTakes = 6;
 constexpr int LeapTakes = 2;
 constexpr Stuff Earth{70, 600, 8, 0.07f, -8};
+/// How long a heel takes to land: a sole gives under it, so that even tile is struck by something soft.
+constexpr float ShortestHeel = 0.001f;
+constexpr float LongestHeel = 0.002f;
+/// What is underfoot cracks no sharper than this, nor stands further out of its own rustle, or a single grain is
+/// heard as a fault in the sound rather than as grit.
+constexpr float GritHertz = 6500;
+constexpr float GritCeiling = 2.5f;
 
 /// What lies loose on a floor, or grows on it.
 struct Cover {
@@ -29,9 +36,10 @@ struct Floor {
     float brightestHertz = 0;
 };
 
-constexpr Floor Wood{Stuffs::Floorboard, 1900, {2600, 1500, 0.09f, -19}, 0.4f, Spaces::Room, -20};
+constexpr Floor Wood{Stuffs::Floorboard, 1900, {2600, 1500, 0.09f, -19}, 0.4f, Spaces::Room, -20.5f};
 constexpr Floor Carpet{Stuffs::Floorboard, 330, {1500, 9000, 0.17f, -10}, 0.2f, Spaces::Room, -22};
-constexpr Floor Tile{Stuffs::Ceramic, 4500, {3800, 1200, 0.07f, -15}, 0, Spaces::Bathroom, -21};
+/// A slipper on tile: it still rings, but from under a sole rather than a nail.
+constexpr Floor Tile{Stuffs::Ceramic, 4500, {3800, 1200, 0.07f, -15}, 0, Spaces::Bathroom, -21, 8000};
 /// A rubber heel on stone: a dull knock with a little grit after it, never a clack.
 constexpr Floor Concrete{Stuffs::Stone, 1900, {3600, 1300, 0.1f, -13}, 0, std::nullopt, -20, 6000};
 /// A soft blow on the earth, and the blades brushing the shoe: low and short, not a hiss.
@@ -41,9 +49,18 @@ constexpr Floor Metal{Stuffs::Pipe, 1700, {3000, 900, 0.06f, -16}, 0, std::nullo
 
 Signal Tread(Random& dice, const Floor& floor) {
     const Cover& cover = floor.cover;
-    Signal tread = Strike(dice, floor.stuff, floor.blow).Level(0);
+    // The edge of the heel lands first and the rest of it rolls down after, so that the blow is spread over a few
+    // milliseconds rather than given at once.
+    Signal tread;
+    float landed = 0;
+    for (const float decibels : {0.0f, -2.0f, -5.0f}) {
+        tread.Layer(Strike(dice, floor.stuff, floor.blow, dice.Range(ShortestHeel, LongestHeel)), decibels, landed);
+        landed += dice.Range(0.003f, 0.007f);
+    }
+    tread.Level(0);
     tread.Layer(Thump(dice.Range(70.0f, 90.0f), 0.09f), -12);
-    return tread.Layer(Rustle(dice, cover.seconds, cover.hertz, cover.cracksPerSecond), cover.decibels);
+    Signal grit = Rustle(dice, cover.seconds, cover.hertz, cover.cracksPerSecond).Level(0).Limit(GritCeiling);
+    return tread.Layer(grit.LowPass(GritHertz), cover.decibels);
 }
 
 Signal InPlace(Signal sound, const Floor& floor) {

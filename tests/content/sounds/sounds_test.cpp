@@ -123,6 +123,50 @@ TEST(Clips, AStepOnConcreteIsADullKnockAndNotAClack) {
     }
 }
 
+/// The root mean square from `from` to `to` seconds in.
+float RootMeanSquare(const Signal& sound, float from, float to) {
+    const std::size_t start = std::min(SamplesIn(from), sound.samples.size());
+    const std::size_t end = std::min(SamplesIn(to), sound.samples.size());
+    double sum = 0;
+    for (std::size_t i = start; i < end; ++i) {
+        sum += sound.samples[i] * sound.samples[i];
+    }
+    return static_cast<float>(std::sqrt(sum / static_cast<double>(std::max<std::size_t>(end - start, 1))));
+}
+
+/// Samples that leap from the one before by twenty times as far as the wave moves, on average, in the few milliseconds
+/// around them: what is heard as a tick rather than as part of the sound.
+int SpikesIn(const Signal& sound) {
+    const std::vector<float>& wave = sound.samples;
+    const std::size_t around = SamplesIn(0.0075f);
+    std::vector<double> moved(wave.size() + 1);
+    for (std::size_t i = 1; i < wave.size(); ++i) {
+        moved[i + 1] = moved[i] + std::abs(wave[i] - wave[i - 1]);
+    }
+    int spikes = 0;
+    for (std::size_t i = 1; i < wave.size(); ++i) {
+        const std::size_t from = i > around ? i - around : 1;
+        const std::size_t to = std::min(i + around, wave.size());
+        const float leap = std::abs(wave[i] - wave[i - 1]);
+        const double usual = (moved[to] - moved[from] - leap) / static_cast<double>(to - from - 1);
+        spikes += leap > 20 * usual && leap > sound.Peak() * 0.02f ? 1 : 0;
+    }
+    return spikes;
+}
+
+TEST(Clips, AStepOnAHardFloorLandsOverAMomentWithNoSpikeInIt) {
+    const Sounds::Footsteps& feet = TheSounds().footsteps;
+    for (const SurfaceSounds* surface : {&feet.tile, &feet.concrete}) {
+        for (const ClipPtr& step : surface->steps) {
+            SCOPED_TRACE(step->name);
+            const Signal sound = FirstChannel(step);
+            // The heel stands out of the rest of the step, as a heel does, and not as a hammer would.
+            EXPECT_LT(Decibels(sound.Peak() / RootMeanSquare(sound, 0, 0.35f)), 19);
+            EXPECT_EQ(SpikesIn(sound), 0);
+        }
+    }
+}
+
 TEST(Clips, GrassIsASoftLowStepAndNotAHiss) {
     for (const ClipPtr& step : TheSounds().footsteps.grass.steps) {
         EXPECT_LT(ShareAbove(step, 2000), 0.2f) << step->name;
