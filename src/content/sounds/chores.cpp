@@ -69,14 +69,58 @@ Signal LidDrops(Random& dice) {
     return sound.Layer(Rattle(dice, Stuffs::Plastic, 0.1f, 28), -9, 0.07f).Reverb(Spaces::Bathroom);
 }
 
-/// With his eyes shut under the water, he cannot be sure that he heard the door.
+constexpr std::uint64_t ShowerPipes = 0x5b0e;
+
+/// Where the water falls, and how hard, as he turns under it and the pressure in the pipes comes and goes.
+Signal Downpour(Random& dice, float seconds, const Contour& pressure) {
+    // On him, or past him onto the tiles.
+    const Contour turning = Contour::Wandering(dice, seconds, 0.4f, 0.2f, 1);
+    const Contour onTile = pressure * turning;
+    Signal water = Drops(dice, seconds, pressure * 2600, 1300, 8000, 0.01f).Shape(onTile).Level(0);
+    // Dull splashes on skin, and the sheet of water running off him.
+    const Contour onHim = Contour::Wandering(dice, seconds, 0.5f, 0.4f, 1) * pressure;
+    water.Layer(Drops(dice, seconds, pressure * 500, 280, 1100, 0.02f).LowPass(1800).Shape(onHim), -4);
+    water.Layer(Noise(dice, seconds).BandPass(Contour::Wandering(dice, seconds, 2, 700, 1400), 0.8f).Shape(onHim), -12);
+    // Its weight in the tray, which drums under it.
+    const Stuff tray{85, 700, 9, 0.09f, -9};
+    Signal drumming = Crackle(dice, seconds, pressure * 900).Resonate(ModesOf(dice, tray)).LowPass(500);
+    water.Layer(drumming.Shape(pressure), -11);
+    // The hiss of the rose itself, far under the drops.
+    water.Layer(Noise(dice, seconds).BandPass(5200, 0.7f).Shape(pressure * pressure), -17);
+    return water;
+}
+
+/// What is left dripping from the rose after the tap is off, slower and slower.
+Signal Dripping(Random& dice, float seconds) {
+    Signal drips(seconds);
+    for (float time = dice.Range(0.02f, 0.08f); time < seconds * 0.85f;
+         time += dice.Range(0.06f, 0.14f) + time * 0.35f) {
+        const float hertz = dice.Range(900.0f, 2400.0f);
+        const float life = dice.Range(0.03f, 0.06f);
+        const Signal drip = Sine(life, {{0, hertz}, {life, hertz * dice.Range(1.3f, 1.9f)}}).Decay(0.0005f);
+        drips.Layer(drip, dice.Range(-9.0f, 0.0f), time);
+    }
+    return drips;
+}
+
+/// With his eyes shut under the water, he cannot be sure that he heard the door. The tap, the water coming through
+/// and finding its pressure, and at the end the tap again, the pipe shuddering as it closes, and the drips.
+/// Each ear is a take of its own, but the pipes and the taps are the same for both: they come from dice of their own.
 Signal Showering(Random& dice) {
-    Signal sound = Creak(dice, Stuffs::Pipe, 0.25f, {{0, 700}, {0.25f, 1100}}).Level(-5);
-    sound.Layer(Spray(dice, 4.8f).Fade(0.35f, 0.5f), 0, 0.15f);
-    sound.Layer(Bubbles(dice, 4.4f, 50, 500, 2200), -8, 0.5f);
-    sound.Layer(Creak(dice, Stuffs::Plywood, 1.1f, {{0, 30}, {0.6f, 150}, {1.1f, 70}}), -7, 2.3f);
-    sound.Layer(Creak(dice, Stuffs::Pipe, 0.2f, {{0, 1000}, {0.2f, 650}}), -6, 4.4f);
-    return sound.Reverb(Spaces::Bathroom);
+    constexpr float on = 0.15f;
+    constexpr float running = 3.75f;
+    constexpr float off = on + running;
+    Random pipes(ShowerPipes);
+    const Contour pressure = Contour::Wandering(pipes, running, 1.3f, 0.3f, 1);
+    Signal sound = Creak(pipes, Stuffs::Pipe, 0.25f, {{0, 700}, {0.25f, 1100}}).Level(-5);
+    sound.Layer(Downpour(dice, running, pressure).Fade(0.4f, 0.15f), 0, on);
+    sound.Layer(Bubbles(dice, running - 0.4f, 40, 500, 2200), -10, on + 0.3f);
+    sound.Layer(Creak(dice, Stuffs::Plywood, 1.1f, {{0, 30}, {0.6f, 150}, {1.1f, 70}}), -9, 2.1f);
+    sound.Layer(Creak(pipes, Stuffs::Pipe, 0.2f, {{0, 1000}, {0.2f, 650}}), -6, off - 0.12f);
+    // The water stopped short knocks the pipe in the wall.
+    Signal shudder = Thump(pipes.Range(34.0f, 42.0f), 0.25f).Level(0).Layer(Rattle(pipes, Stuffs::Pipe, 0.3f, 26), -6);
+    sound.Layer(shudder.LowPass(1500), -7, off + 0.03f);
+    return sound.Layer(Dripping(pipes, 0.8f), -10, off + 0.05f).Reverb(Spaces::Bathroom);
 }
 
 /// The bag, the bottles in it, and the lid.
@@ -114,7 +158,7 @@ Signal ClothesTaken(Random& dice) {
 } // namespace
 
 void OrderChores(Recording& recording, Sounds& sounds) {
-    recording.OneShot(sounds.shower.running, "Shower", -22, Showering);
+    recording.WideShot(sounds.shower.running, "Shower", -22, Showering);
     recording.OneShot(sounds.pool.cleaning, "Pool cleaning", -23, PoolCleaning);
     recording.OneShot(sounds.pool.cleaned, "Pool cleaned", -22, PoolCleaned);
     recording.OneShot(sounds.fireplace.ignite, "Fire ignites", -22, Ignite);

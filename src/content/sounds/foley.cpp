@@ -181,6 +181,36 @@ Signal Splash(Random& dice, float seconds) {
     return water.Layer(Bubbles(dice, seconds, 90, 350, 2800).Swell(0.2f), -1, seconds * 0.1f);
 }
 
+Signal Drops(Random& dice, float seconds, const Contour& perSecond, float lowestHertz, float highestHertz,
+             float longest) {
+    constexpr float rise = 0.0003f;
+    Signal drops(seconds + longest);
+    const std::size_t rising = SamplesIn(rise);
+    for (float time = 0;;) {
+        // Each falls when it falls, not in step with the others.
+        time += -std::log(1 - dice.Value() * 0.999f) / std::max(perSecond.At(time), 1.0f);
+        if (time >= seconds) {
+            break;
+        }
+        const float hertz = PitchBetween(lowestHertz, highestHertz, dice.Value());
+        const float life = longest * dice.Range(0.2f, 1.0f);
+        // Mostly a fine spray, and now and then a fat drop.
+        const float size = dice.Value();
+        float gain = size * size * (dice.Chance(0.5f) ? 1 : -1);
+        const float decay = DecayPerSample(life);
+        const float turn = 2 * Pi * hertz / SamplesPerSecond;
+        const float phase = dice.Range(0.0f, 2 * Pi);
+        const std::size_t start = SamplesIn(time);
+        const std::size_t count = std::min(SamplesIn(life), drops.samples.size() - start);
+        for (std::size_t i = 0; i < count; ++i) {
+            const float onset = i < rising ? static_cast<float>(i) / static_cast<float>(rising) : 1;
+            drops.samples[start + i] += gain * onset * std::sin(phase + turn * static_cast<float>(i));
+            gain *= decay;
+        }
+    }
+    return drops;
+}
+
 Signal Spray(Random& dice, float seconds) {
     Signal water = Noise(dice, seconds).BandPass(4200, 0.6f).Shape(Contour::Wandering(dice, seconds, 12, 0.75f, 1));
     return water.Level(0).Layer(Crackle(dice, seconds, 900).BandPass(1700, 0.9f), -1);

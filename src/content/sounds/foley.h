@@ -71,6 +71,9 @@ Signal Bell(float hertz, float seconds);
 
 Signal Bubbles(Random& dice, float seconds, float perSecond, float lowestHertz, float highestHertz);
 Signal Splash(Random& dice, float seconds);
+/// Drops falling on something hard, each ringing at its own pitch between these for up to `longest`.
+Signal Drops(Random& dice, float seconds, const Contour& perSecond, float lowestHertz, float highestHertz,
+             float longest);
 /// Water from a tap or a rose.
 Signal Spray(Random& dice, float seconds);
 

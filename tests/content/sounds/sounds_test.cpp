@@ -167,6 +167,30 @@ TEST(Clips, AStepOnAHardFloorLandsOverAMomentWithNoSpikeInIt) {
     }
 }
 
+TEST(Clips, TheShowerIsFallingWaterAndNotStatic) {
+    const ClipPtr& shower = TheSounds().shower.running;
+    ASSERT_EQ(shower->Channels(), 2);
+    const Signal left = ChannelOf(*shower, 0);
+    const Signal right = ChannelOf(*shower, 1);
+    // The pressure comes and goes while it runs: a steady noise holds its level within a decibel.
+    std::vector<float> levels;
+    for (float time = 0.7f; time < 3.7f; time += 0.25f) {
+        levels.push_back(Decibels(RootMeanSquare(left, time, time + 0.25f)));
+    }
+    std::ranges::sort(levels);
+    EXPECT_GT(levels[levels.size() * 9 / 10] - levels[levels.size() / 10], 4);
+    // Each ear hears its own water.
+    double both = 0;
+    double leftEnergy = 0;
+    double rightEnergy = 0;
+    for (std::size_t i = SamplesIn(0.7f); i < SamplesIn(3.7f); ++i) {
+        both += left.samples[i] * right.samples[i];
+        leftEnergy += left.samples[i] * left.samples[i];
+        rightEnergy += right.samples[i] * right.samples[i];
+    }
+    EXPECT_LT(both / std::sqrt(leftEnergy * rightEnergy), 0.85);
+}
+
 TEST(Clips, GrassIsASoftLowStepAndNotAHiss) {
     for (const ClipPtr& step : TheSounds().footsteps.grass.steps) {
         EXPECT_LT(ShareAbove(step, 2000), 0.2f) << step->name;
