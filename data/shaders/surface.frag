@@ -1,7 +1,11 @@
 // BEAM: the flashlight reaches it. SHADOW: and casts shadows. POINTS: point lights reach it.
 // RICH: it has an overlay or ripples. CUT_OUT, BLENDED: see Blend in src/engine/graphics/material.h.
 
+// The arrays of the texture's shelf and of the overlay's.
 uniform sampler2DArray layers;
+#ifdef RICH
+uniform sampler2DArray overlays;
+#endif
 uniform sampler2DShadow shadowMap;
 uniform float fogDensity;
 uniform float ripple;
@@ -30,7 +34,7 @@ vec4 Paint() {
     vec4 paint = texture(layers, vec3(at, finish.x));
 #ifdef RICH
     // The lighter specks of either texture show first, which frays the border between them.
-    vec4 overlay = texture(layers, vec3(at, overlayLayer));
+    vec4 overlay = texture(overlays, vec3(at, overlayLayer));
     paint = mix(overlay, paint, clamp(color.a * 2.0 - 0.5 + (paint.g - overlay.g) * 1.5, 0.0, 1.0));
 #endif
     return paint * color;

@@ -8,8 +8,14 @@ constexpr float MostEmission = 16;
 constexpr float MostReflectance = 8;
 
 Style StyleOf(const Material& material) {
-    return {material.blend,  material.isTwoSided,     material.overlay != nullptr,
-            material.scroll, material.jumpsPerSecond, material.ripple};
+    return {.blend = material.blend,
+            .isTwoSided = material.isTwoSided,
+            .hasOverlay = material.overlay != nullptr,
+            .scroll = material.scroll,
+            .jumpsPerSecond = material.jumpsPerSecond,
+            .ripple = material.ripple,
+            .textureShelf = Texture::ShelfOf(material.texture.get()),
+            .overlayShelf = Texture::ShelfOf((material.overlay ? material.overlay : material.texture).get())};
 }
 
 } // namespace

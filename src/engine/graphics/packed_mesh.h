@@ -10,6 +10,9 @@ struct Style {
     Vec2 scroll;
     float jumpsPerSecond = 0;
     float ripple = 0;
+    /// Of the texture and of the overlay, or the texture again (`Texture::ShelfOf`).
+    std::uint8_t textureShelf = 0;
+    std::uint8_t overlayShelf = 0;
 
     bool IsBlended() const { return blend == Blend::Transparent || blend == Blend::Additive; }
     bool operator==(const Style&) const = default;

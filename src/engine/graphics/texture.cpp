@@ -21,6 +21,17 @@ std::shared_ptr<Texture> Texture::Painted(std::string name, int columns, int row
     return texture;
 }
 
+std::uint8_t Texture::ShelfOf(const Texture* texture) {
+    std::uint8_t shelf = 0;
+    if (texture) {
+        const int size = std::max(texture->Width(), texture->Height());
+        while (shelf + 1U < WorldSizes.size() && WorldSizes.at(shelf + 1U) >= size) {
+            ++shelf;
+        }
+    }
+    return shelf;
+}
+
 void Texture::LetGoOfPixels() const {
     if (!keepsPixels) {
         std::vector<Pixel>().swap(pixels);

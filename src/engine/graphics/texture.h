@@ -4,6 +4,7 @@
 
 #include <glm/gtc/type_precision.hpp>
 
+#include <array>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -21,11 +22,15 @@ inline Color ToColor(const Pixel& pixel) {
 
 /// A picture in memory. Its rows run from the bottom up: (0, 0) is the lower left corner, in pixels and in UV.
 ///
-/// On a material it repeats, and is stretched to `Texture::WorldSize` square, so nothing is gained by a larger one.
-/// In the interface it is drawn at its own size. To fill one at run time, keep a pointer that is not const and `Edit`.
+/// On a material it repeats, and is stretched to the smallest of `Texture::WorldSizes` square that holds it, so nothing
+/// is gained by a larger one than `WorldSize`. In the interface it is drawn at its own size. To fill one at run time,
+/// keep a pointer that is not const and `Edit`.
 class Texture {
 public:
-    static constexpr int WorldSize = 256;
+    /// The graphics device keeps the world's textures of each of these sizes together, on a shelf of their own, so
+    /// that a small one takes no more room than it needs. Materials whose textures share shelves are drawn together.
+    static constexpr std::array WorldSizes{256, 128, 64};
+    static constexpr int WorldSize = WorldSizes.front();
 
     enum class Filter : std::uint8_t { Smooth, Nearest };
 
@@ -37,6 +42,10 @@ public:
     bool keepsPixels = true;
 
     Texture(int columns, int rows, Pixel fill = Pixel(255));
+
+    /// The index in `WorldSizes` of the smallest that holds it. No texture is plain white, which is on every shelf; it
+    /// is put with the largest.
+    static std::uint8_t ShelfOf(const Texture* texture);
 
     /// `paint` is asked for the colour at the UV of each pixel's centre.
     static std::shared_ptr<Texture> Painted(std::string name, int columns, int rows,

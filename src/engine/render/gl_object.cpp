@@ -44,5 +44,5 @@ GlObject::~GlObject() {
 
 void BindTexture(TextureUnit unit, const GlObject& texture) {
     glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(unit));
-    glBindTexture(unit == TextureUnit::Layers ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D, texture.Id());
+    glBindTexture(unit >= TextureUnit::Layers ? GL_TEXTURE_2D_ARRAY : GL_TEXTURE_2D, texture.Id());
 }

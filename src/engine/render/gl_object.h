@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <utility>
 
@@ -24,8 +25,14 @@ private:
     unsigned id = 0;
 };
 
-/// Each texture that a shader reads has a unit to itself, named as its sampler is.
-enum class TextureUnit : std::uint8_t { Image, Layers, ShadowMap, Clouds, Picture, Depth, Bright, Glow };
+/// Each texture that a shader reads has a unit to itself, named as its sampler is. The arrays of the world's textures
+/// come last, one for each of their shelves (`LayersOf`); a shader's "layers" and "overlays" read the first until told
+/// otherwise.
+enum class TextureUnit : std::uint8_t { Image, ShadowMap, Clouds, Picture, Depth, Bright, Glow, Layers };
+
+constexpr TextureUnit LayersOf(std::size_t shelf) {
+    return static_cast<TextureUnit>(static_cast<std::size_t>(TextureUnit::Layers) + shelf);
+}
 
 /// Also leaves the unit active, so that the texture can be filled.
 void BindTexture(TextureUnit unit, const GlObject& texture);

@@ -21,6 +21,10 @@ int CallOf(const BakedScenery::Chunk& chunk, float distance, DrawQueue::Lighting
                              lighting == DrawQueue::Lighting::Beam, lighting == DrawQueue::Lighting::Points}) {
         call = call * 2 + (trait ? 1 : 0);
     }
+    // What is drawn from other arrays of textures cannot be drawn in the same call.
+    for (const std::uint8_t shelf : {style.textureShelf, style.overlayShelf}) {
+        call = call * static_cast<int>(Texture::WorldSizes.size()) + shelf;
+    }
     return call;
 }
 

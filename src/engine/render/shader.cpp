@@ -11,8 +11,9 @@
 
 namespace {
 
-/// In the order of `TextureUnit`.
-constexpr std::array SamplerNames{"image", "layers", "shadowMap", "clouds", "picture", "depth", "bright", "glow"};
+/// In the order of `TextureUnit`. An overlay is read from the same array as "layers" until the shader is told
+/// otherwise.
+constexpr std::array SamplerNames{"image", "shadowMap", "clouds", "picture", "depth", "bright", "glow", "layers"};
 
 std::string ReadSource(const std::filesystem::path& path) {
     if (auto text = ReadFile(path)) {
@@ -80,6 +81,7 @@ Shader::Shader(const std::filesystem::path& folder, const ShaderSource& source) 
     for (int unit = 0; const char* sampler : SamplerNames) {
         glUniform1i(glGetUniformLocation(id, sampler), unit++);
     }
+    glUniform1i(glGetUniformLocation(id, "overlays"), static_cast<int>(TextureUnit::Layers));
     if (const GLuint block = glGetUniformBlockIndex(id, "Frame"); block != GL_INVALID_INDEX) {
         glUniformBlockBinding(id, block, FrameBinding);
     }

@@ -66,6 +66,8 @@ void SurfacePainter::Draw(std::span<const DrawQueue::Item> items, const View& vi
         Apply(style);
         Shader& shader = ShaderFor(SurfaceOf(style), lighting);
         shader.Use();
+        shader.Set("layers", static_cast<int>(LayersOf(style.textureShelf)));
+        shader.Set("overlays", static_cast<int>(LayersOf(style.overlayShelf)));
         shader.Set("model", placement.model);
         shader.Set("modelTint", placement.tint);
         shader.Set("lightCube", placement.light ? *placement.light : noLight);

@@ -13,10 +13,12 @@ constexpr std::size_t MostLayers = 256;
 /// Growing copies every layer into a new array, with both in memory, so it had better not happen in play: expected
 /// textures have their layers at once.
 constexpr std::size_t LayersAtATime = 8;
-constexpr int Levels = std::bit_width(unsigned{Texture::WorldSize});
 
-Texture Stretched(const Texture& texture) {
-    constexpr int size = Texture::WorldSize;
+int LevelsOf(int size) {
+    return std::bit_width(static_cast<unsigned>(size));
+}
+
+Texture Stretched(const Texture& texture, int size) {
     if (texture.Width() == size && texture.Height() == size) {
         return texture;
     }
@@ -35,14 +37,14 @@ Texture Halved(const Texture& texture) {
 }
 
 /// Every level, from the whole size down to a pixel.
-std::vector<Texture> LevelsOf(const Texture& texture) {
+std::vector<Texture> LevelsOf(const Texture& texture, int size) {
     if (texture.Pixels().empty()) {
         Log::Warning("The pixels of '{}' were let go of when another renderer had them, so it is left white",
                      texture.name);
-        return LevelsOf(Texture(1, 1));
+        return LevelsOf(Texture(1, 1), size);
     }
-    std::vector<Texture> levels{Stretched(texture)};
-    while (std::ssize(levels) < Levels) {
+    std::vector<Texture> levels{Stretched(texture, size)};
+    while (std::ssize(levels) < LevelsOf(size)) {
         levels.push_back(Halved(levels.back()));
     }
     return levels;
@@ -57,7 +59,12 @@ void UploadLevels(std::span<const Texture> levels, int layer) {
 
 } // namespace
 
-TextureLayers::TextureLayers() : layers{{.texture = white, .isDrawn = true}} {}
+TextureLayers::TextureLayers() {
+    for (std::size_t index = 0; Shelf & shelf : shelves) {
+        shelf.size = Texture::WorldSizes.at(index++);
+        shelf.layers = {{.texture = white, .isDrawn = true}};
+    }
+}
 
 std::uint8_t TextureLayers::LayerOf(const TexturePtr& texture) {
     if (!texture) {
@@ -68,6 +75,7 @@ std::uint8_t TextureLayers::LayerOf(const TexturePtr& texture) {
         return 0;
     }
     layer->isDrawn = true;
+    const std::vector<Layer>& layers = shelves.at(Texture::ShelfOf(texture.get())).layers;
     return static_cast<std::uint8_t>(layer - layers.data());
 }
 
@@ -78,6 +86,7 @@ void TextureLayers::Expect(const TexturePtr& texture) {
 }
 
 TextureLayers::Layer* TextureLayers::Find(const TexturePtr& texture) {
+    std::vector<Layer>& layers = shelves.at(Texture::ShelfOf(texture.get())).layers;
     auto found = std::ranges::find_if(layers, [&](const Layer& layer) {
         return !layer.texture.owner_before(texture) && !texture.owner_before(layer.texture);
     });
@@ -101,73 +110,86 @@ void TextureLayers::Bind() {
 
 bool TextureLayers::Prepare(std::size_t most) {
     // Growing is a picture's work of its own.
-    if (layers.size() > capacity && most != std::numeric_limits<std::size_t>::max()) {
-        Grow();
+    if (std::ranges::any_of(shelves, &Shelf::IsFull) && most != std::numeric_limits<std::size_t>::max()) {
+        for (std::size_t index = 0; Shelf & shelf : shelves) {
+            if (shelf.IsFull()) {
+                Grow(shelf, index);
+            }
+            ++index;
+        }
         return false;
     }
     Upload(most, false);
-    return std::ranges::none_of(layers, [](const Layer& layer) {
-        const TexturePtr texture = layer.texture.lock();
-        return texture && layer.revision != texture->Revision();
+    return std::ranges::none_of(shelves, [](const Shelf& shelf) {
+        return std::ranges::any_of(shelf.layers, [](const Layer& layer) {
+            const TexturePtr texture = layer.texture.lock();
+            return texture && layer.revision != texture->Revision();
+        });
     });
 }
 
 void TextureLayers::Upload(std::size_t most, bool isDrawing) {
-    if (layers.size() > capacity) {
-        Grow();
-    }
-    BindTexture(TextureUnit::Layers, array);
     struct Stale {
+        std::size_t shelf = 0;
         int layer = 0;
         TexturePtr texture;
         std::vector<Texture> levels;
     };
     std::vector<Stale> stale;
-    for (int index = 0; Layer & layer : layers) {
-        TexturePtr texture = layer.texture.lock();
-        const bool isStale = texture && layer.revision != texture->Revision();
-        const bool isNeeded = isDrawing && layer.isDrawn;
-        if (isStale && (isNeeded || most > 0)) {
-            most -= isNeeded ? 0 : 1;
-            layer.revision = texture->Revision();
-            stale.push_back({index, std::move(texture)});
+    for (std::size_t index = 0; Shelf & shelf : shelves) {
+        if (shelf.IsFull()) {
+            Grow(shelf, index);
+        }
+        BindTexture(LayersOf(index), shelf.array);
+        for (int number = 0; Layer & layer : shelf.layers) {
+            TexturePtr texture = layer.texture.lock();
+            const bool isStale = texture && layer.revision != texture->Revision();
+            const bool isNeeded = isDrawing && layer.isDrawn;
+            if (isStale && (isNeeded || most > 0)) {
+                most -= isNeeded ? 0 : 1;
+                layer.revision = texture->Revision();
+                stale.push_back({index, number, std::move(texture)});
+            }
+            ++number;
         }
         ++index;
     }
     // A new scene brings dozens at once, and their levels are worked out on all cores.
-    ParallelFor(stale.size(), [&](std::size_t i) { stale[i].levels = LevelsOf(*stale[i].texture); });
+    ParallelFor(stale.size(),
+                [&](std::size_t i) { stale[i].levels = LevelsOf(*stale[i].texture, shelves.at(stale[i].shelf).size); });
     for (const Stale& texture : stale) {
+        glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(LayersOf(texture.shelf)));
         UploadLevels(texture.levels, texture.layer);
         texture.texture->LetGoOfPixels();
     }
 }
 
-void TextureLayers::Grow() {
-    capacity = std::min((layers.size() / LayersAtATime + 1) * LayersAtATime, MostLayers);
-    GlObject old = std::exchange(array, GlObject(GlObject::Kind::Texture));
-    BindTexture(TextureUnit::Layers, array);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, Levels, GL_RGBA8, Texture::WorldSize, Texture::WorldSize,
-                   static_cast<GLsizei>(capacity));
+void TextureLayers::Grow(Shelf& shelf, std::size_t index) {
+    shelf.capacity = std::min((shelf.layers.size() / LayersAtATime + 1) * LayersAtATime, MostLayers);
+    GlObject old = std::exchange(shelf.array, GlObject(GlObject::Kind::Texture));
+    BindTexture(LayersOf(index), shelf.array);
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, LevelsOf(shelf.size), GL_RGBA8, shelf.size, shelf.size,
+                   static_cast<GLsizei>(shelf.capacity));
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
-    CopyLayers(old);
+    CopyLayers(shelf, old);
 }
 
 /// On the device, since the pixels of most are no longer kept.
-void TextureLayers::CopyLayers(const GlObject& from) {
+void TextureLayers::CopyLayers(Shelf& shelf, const GlObject& from) {
     GLint shown = 0;
     glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &shown);
     const GlObject reader(GlObject::Kind::Framebuffer);
     glBindFramebuffer(GL_READ_FRAMEBUFFER, reader.Id());
-    for (int index = 0; Layer & layer : layers) {
+    for (int number = 0; Layer & layer : shelf.layers) {
         if (layer.revision && !layer.texture.expired()) {
-            for (int level = 0, size = Texture::WorldSize; level < Levels; ++level, size /= 2) {
-                glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, from.Id(), level, index);
-                glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, index, 0, 0, size, size);
+            for (int level = 0, size = shelf.size; level < LevelsOf(shelf.size); ++level, size /= 2) {
+                glFramebufferTextureLayer(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, from.Id(), level, number);
+                glCopyTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, number, 0, 0, size, size);
             }
         } else {
             layer.revision.reset();
         }
-        ++index;
+        ++number;
     }
     glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(shown));
 }

@@ -5,19 +5,21 @@
 
 #include <optional>
 
-/// Every texture of the world as a layer of one array, so that no draw call has to change textures.
+/// Every texture of the world as a layer of an array, one array for each of `Texture::WorldSizes`, so that no draw
+/// call has to change textures and a small texture takes no more room than it needs.
 class TextureLayers {
 public:
     TextureLayers();
 
-    /// The layer is the texture's for as long as that lives, and it is drawn with from now on. No texture is plain
-    /// white.
+    /// The layer in the array of the texture's shelf (`Texture::ShelfOf`) is the texture's for as long as that lives,
+    /// and it is drawn with from now on. No texture is plain white, which is layer 0 of every array.
     std::uint8_t LayerOf(const TexturePtr& texture);
     /// Gives the texture a layer before it is drawn with, to be uploaded one a picture, so that neither its upload nor
     /// a larger array holds up a picture in play.
     void Expect(const TexturePtr& texture);
 
-    /// Uploads what is drawn with and is new or has been edited, and one expected texture, and binds the array.
+    /// Uploads what is drawn with and is new or has been edited, and one expected texture, and binds each shelf's
+    /// array to its unit (`LayersOf`).
     void Bind();
     /// Uploads up to `most` textures that are expected or drawn with, and is true once all are on the device.
     bool Prepare(std::size_t most);
@@ -30,15 +32,23 @@ private:
         bool isDrawn = false;
     };
 
+    struct Shelf {
+        /// Of each side of each layer.
+        int size = 0;
+        std::vector<Layer> layers;
+        std::size_t capacity = 0;
+        GlObject array{GlObject::Kind::Texture};
+
+        bool IsFull() const { return layers.size() > capacity; }
+    };
+
     Layer* Find(const TexturePtr& texture);
     /// Of those that are stale, `most`, and while `isDrawing` all that are drawn with besides.
     void Upload(std::size_t most, bool isDrawing);
 
-    void Grow();
-    void CopyLayers(const GlObject& from);
+    static void Grow(Shelf& shelf, std::size_t index);
+    static void CopyLayers(Shelf& shelf, const GlObject& from);
 
     TexturePtr white = std::make_shared<const Texture>(1, 1);
-    std::vector<Layer> layers;
-    std::size_t capacity = 0;
-    GlObject array{GlObject::Kind::Texture};
+    std::array<Shelf, Texture::WorldSizes.size()> shelves;
 };

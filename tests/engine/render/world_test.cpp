@@ -135,6 +135,43 @@ TEST_F(World, ATextureOnlyForTheWorldIsKeptOnlyOnTheDeviceAndLooksTheSameWhenThe
     EXPECT_GT(ColorOf({1, 0, 3}).b, 0.4f);
 }
 
+TEST_F(World, TexturesOfEachSizeShowTheirOwnColoursAsSceneryAndAsThingsAndSoDoesAnOverlayOfAnotherSize) {
+    const auto unlit = [](int size, Pixel colour, TexturePtr overlay = nullptr) {
+        return MakeMaterial({.texture = WorldOnly(std::make_shared<Texture>(size, size, colour)),
+                             .isUnlit = true,
+                             .overlay = std::move(overlay)});
+    };
+    const Pixel red(255, 0, 0, 255);
+    const Pixel green(0, 255, 0, 255);
+    const Pixel blue(0, 0, 255, 255);
+    plan.pieces.push_back({MakeMesh(BoxMesh(Vec3(0.8f), unlit(256, red))), {{-1.5f, 0.5f, 4}}});
+    plan.pieces.push_back({MakeMesh(BoxMesh(Vec3(0.8f), unlit(128, green))), {{-0.5f, 0.5f, 4}}});
+    plan.pieces.push_back({MakeMesh(BoxMesh(Vec3(0.8f), unlit(64, blue))), {{0.5f, 0.5f, 4}}});
+    Bake();
+    AddThing({-1.5f, -0.5f, 4}, Vec3(0.8f), unlit(64, blue));
+    AddThing({-0.5f, -0.5f, 4}, Vec3(0.8f), unlit(32, red));
+    AddThing({0.5f, -0.5f, 4}, Vec3(0.8f), unlit(200, green));
+    // Where the vertices' alpha is 0, only the overlay shows.
+    Mesh covered = BoxMesh(Vec3(0.8f), unlit(256, red, std::make_shared<Texture>(16, 16, blue)));
+    for (Vertex& vertex : covered.vertices) {
+        vertex.tint.a = 0;
+    }
+    scene.Create("Covered", {{1.5f, -0.5f, 4}}).Add<MeshRenderer>(MakeMesh(std::move(covered)));
+
+    Photograph();
+
+    const std::array<std::pair<Vec3, Pixel>, 7> expected{{{{-1.5f, 0.5f, 4}, red},
+                                                          {{-0.5f, 0.5f, 4}, green},
+                                                          {{0.5f, 0.5f, 4}, blue},
+                                                          {{-1.5f, -0.5f, 4}, blue},
+                                                          {{-0.5f, -0.5f, 4}, red},
+                                                          {{0.5f, -0.5f, 4}, green},
+                                                          {{1.5f, -0.5f, 4}, blue}}};
+    for (const auto& [place, colour] : expected) {
+        EXPECT_EQ(Color(glm::step(0.4f, Vec3(ColorOf(place))), 1), ToColor(colour)) << place.x << ", " << place.y;
+    }
+}
+
 TEST_F(World, FogSwallowsWhatIsFarOffAndAnEvilSkyIsBlack) {
     const MaterialPtr black = MakeMaterial({.tint = Colors::Black});
     AddThing({-1, 0, 3}, Vec3(1), black);
