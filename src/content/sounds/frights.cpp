@@ -265,37 +265,62 @@ Signal Scramble(Random& dice) {
     return sound.Layer(BreathIn(dice, 0.35f), -2, 0.4f);
 }
 
-/// A frightened heart: fast, never quite steady, and no two beats alike.
-Passage Heart(Random& dice) {
+/// How afraid a player is who has just hidden, `seconds` after he got in: 1 as his heart races, and 0 as calm as it
+/// gets. It settles over half a minute as nothing comes.
+float FearInHiding(float seconds) {
+    static const Contour settling{{0, 1}, {6, 0.8f}, {14, 0.45f}, {28, 0.12f}, {40, 0.08f}};
+    return settling.At(seconds);
+}
+
+/// Now and then, once he has calmed, he starts at nothing, and takes a while to calm again.
+Contour Starts(Random& dice, float since, float seconds) {
+    if (since < 30 || !dice.Chance(0.4f)) {
+        return 0;
+    }
+    const float start = dice.Range(0.0f, 2.0f);
+    const float height = dice.Range(0.3f, 0.55f);
+    return Contour{{start, 0}, {start + 1.5f, height}, {std::min(seconds, start + dice.Range(7.0f, 10.0f)), 0}};
+}
+
+/// A frightened heart, never quite steady, and no two beats alike: it races as he gets in, and settles, slower and
+/// softer, so that he can listen out over it.
+Passage Heart(Random& dice, float since) {
     constexpr float seconds = 12;
-    const Contour perMinute = Contour::Wandering(dice, seconds, 0.12f, 92, 126);
-    const Contour strength = Contour::Wandering(dice, seconds, 0.3f, 0.45f, 1);
+    const Contour unsteady = Contour::Wandering(dice, seconds, 0.12f, 0.93f, 1.07f);
+    const Contour strength = Contour::Wandering(dice, seconds, 0.3f, 0.7f, 1);
+    const Contour starts = Starts(dice, since, seconds);
     Signal heart;
     float time = 0;
-    for (; time < seconds; time += 60 / perMinute.At(time) * dice.Range(0.95f, 1.05f)) {
+    while (time < seconds) {
+        const float afraid = std::min(1.0f, FearInHiding(since + time) + starts.At(time));
         const float hertz = dice.Range(52.0f, 64.0f);
         Signal beat = Thump(hertz, dice.Range(0.18f, 0.25f));
         beat.Add(Thump(hertz * dice.Range(1.15f, 1.25f), 0.16f), dice.Range(0.13f, 0.17f), dice.Range(0.5f, 0.8f));
-        heart.Add(beat.Drive(3).LowPass(420), time, strength.At(time) * dice.Range(0.85f, 1.0f));
+        // From a race at 130 to 76 a minute, and from its full strength to 6 dB under it, softer too.
+        const float gain = strength.At(time) * GainOf(-6 * (1 - afraid)) * dice.Range(0.85f, 1.0f);
+        heart.Add(beat.Drive(2 + afraid).LowPass(420), time, gain);
+        time += 60 / (unsteady.At(time) * (76 + 54 * afraid)) * dice.Range(0.95f, 1.05f);
     }
     return {heart, time};
 }
 
 /// He tries to breathe quietly, and it shakes; now and then he holds it, and has to gasp.
-Passage HeldBreath(Random& dice) {
+/// Quieter and slower as he calms.
+Passage HeldBreath(Random& dice, float since) {
     constexpr float seconds = 12;
     Signal breath;
     float time = 0;
     while (time < seconds) {
+        const float calm = 1 - FearInHiding(since + time);
         const float in = dice.Range(0.6f, 1.1f);
         const float out = dice.Range(0.8f, 1.7f);
-        const float strength = dice.Range(-4.0f, 0.0f);
+        const float strength = dice.Range(-4.0f, 0.0f) - 4 * calm;
         breath.Layer(BreathIn(dice, in).Tremolo(dice.Range(5.0f, 8.0f), 0.6f), strength, time);
         const Vowel from = Between(dice, Vowels::Eh, Vowels::Ah);
         const Signal air = Mouthed(Noise(dice, out), from, Between(dice, Vowels::Oo, Vowels::Oh))
                                .Tremolo(dice.Range(5.0f, 7.0f), 0.6f);
         breath.Layer(Signal(air).Swell(0.3f), strength - 1, time + in + dice.Range(0.1f, 0.5f));
-        time += in + out + (dice.Chance(0.15f) ? dice.Range(2.5f, 4.5f) : dice.Range(0.3f, 1.2f));
+        time += in + out + (dice.Chance(0.15f) ? dice.Range(2.5f, 4.5f) : dice.Range(0.3f, 1.2f) + 0.8f * calm);
     }
     return {breath, time};
 }

@@ -191,6 +191,11 @@ TEST(Clips, TheShowerIsFallingWaterAndNotStatic) {
     EXPECT_LT(both / std::sqrt(leftEnergy * rightEnergy), 0.85);
 }
 
+TEST(Clips, AHiddenHeartSettlesSoThatHeCanListenOut) {
+    const Signal heart = ChannelOf(*TheSounds().hiding.waitingLoop, 0, 40).LowPass(150);
+    EXPECT_GT(Decibels(RootMeanSquare(heart, 0, 5) / RootMeanSquare(heart, 25, 35)), 6);
+}
+
 TEST(Clips, GrassIsASoftLowStepAndNotAHiss) {
     for (const ClipPtr& step : TheSounds().footsteps.grass.steps) {
         EXPECT_LT(ShareAbove(step, 2000), 0.2f) << step->name;

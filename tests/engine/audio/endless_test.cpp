@@ -86,6 +86,23 @@ TEST(EndlessSounds, LayEachPassageWhereTheLastSaysAndLetItsTailRingOnUnderTheNex
     EXPECT_NEAR(heard.samples[SamplesIn(5)] / heard.samples[SamplesIn(5.3f)], 2, 0.02f);
 }
 
+TEST(EndlessSounds, TellARecipeThatAsksHowFarIntoItsVoiceEachPassageBegins) {
+    constexpr float every = 0.7f;
+    // A knock as high as the time at which it is laid.
+    const PassageRecipe growing = [](Random&, float since) {
+        Signal knock(0.1f);
+        knock.samples.front() = since;
+        return Passage{knock, every};
+    };
+    const Signal heard = ChannelOf(*EndlessClip("Growing", {.strands = {{growing}}, .decibels = -40}), 0, 20);
+    constexpr int measure = 10;
+    for (int knock = 1; knock < 28; ++knock) {
+        const float ratio = heard.samples[SamplesIn(every * static_cast<float>(knock))] /
+                            heard.samples[SamplesIn(every * static_cast<float>(measure))];
+        EXPECT_NEAR(ratio, static_cast<float>(knock) / measure, 0.01f) << knock;
+    }
+}
+
 TEST(EndlessSounds, SwellAndSinkOverTheirPassagesWhenAStrandWanders) {
     const auto noise = [](Random& dice, float seconds) { return Noise(dice, seconds); };
     const ClipPtr steady =

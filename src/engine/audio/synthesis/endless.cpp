@@ -72,7 +72,7 @@ public:
     void AddTo(std::span<float> into, bool wanders) {
         while (ahead < into.size()) {
             Random passageDice = dice.Fork();
-            Passage passage = (*recipe)(passageDice);
+            Passage passage = (*recipe)(passageDice, static_cast<float>(given + ahead) / SamplesPerSecond);
             if (passage.next < ShortestPassage) {
                 throw std::logic_error("A passage of an endless sound has to lead somewhere");
             }
@@ -89,6 +89,7 @@ public:
         }
         made.erase(made.begin(), made.begin() + static_cast<std::ptrdiff_t>(count));
         ahead -= count;
+        given += count;
     }
 
 private:
@@ -97,8 +98,9 @@ private:
     float gain = 1;
     Wander wander;
     std::vector<float> made;
-    /// Where the next passage begins.
+    /// Where the next passage begins, after what has been given out.
     std::size_t ahead = 0;
+    std::size_t given = 0;
 };
 
 /// What a voice has made of its strands, before its level and its ceiling.

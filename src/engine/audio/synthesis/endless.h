@@ -2,6 +2,9 @@
 
 #include "engine/audio/synthesis/signal.h"
 
+#include <functional>
+#include <type_traits>
+
 /// A stretch of an endless sound, and where the next begins, in seconds from its start. What it holds past that rings
 /// on under the next.
 struct Passage {
@@ -9,8 +12,24 @@ struct Passage {
     float next = 0;
 };
 
-/// Each call makes another passage, from dice of its own.
-using PassageRecipe = std::function<Passage(Random&)>;
+/// Each call makes another passage, from dice of its own. A recipe that takes a time as well is told how far into
+/// its voice the passage begins, so that a sound can change over the first minutes that it is heard.
+class PassageRecipe {
+public:
+    PassageRecipe() = default;
+    template <typename Recipe>
+        requires std::is_invocable_r_v<Passage, Recipe&, Random&>
+    PassageRecipe(Recipe recipe)
+        : make([recipe = std::move(recipe)](Random& dice, float /*seconds*/) mutable { return recipe(dice); }) {}
+    template <typename Recipe>
+        requires std::is_invocable_r_v<Passage, Recipe&, Random&, float>
+    PassageRecipe(Recipe recipe) : make(std::move(recipe)) {}
+
+    Passage operator()(Random& dice, float seconds) const { return make(dice, seconds); }
+
+private:
+    std::function<Passage(Random&, float)> make;
+};
 
 /// Passages of a noise `seconds` long: `recipe` makes each `overlap` longer, and it is laid over the last with an
 /// equal-power cross-fade, which a noise that wanders does not show.
