@@ -60,6 +60,10 @@ void FrameUniforms::Upload(const View& view) {
         .beamReach = {1 / (view.beamRange * view.beamRange), View::ShadowRange, 0, 0},
         .points = view.points,
     };
-    glBindBufferBase(GL_UNIFORM_BUFFER, Shader::FrameBinding, buffer.Id());
+    Bind();
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+}
+
+void FrameUniforms::Bind() const {
+    glBindBufferBase(GL_UNIFORM_BUFFER, Shader::FrameBinding, buffer.Id());
 }

@@ -9,7 +9,7 @@ namespace {
 
 /// The downsample factor of the glow's picture, in each direction.
 constexpr int Shrinking = 4;
-constexpr std::size_t MostHalos = 5;
+constexpr std::size_t MostHalos = GlowPass::MostHalos;
 constexpr float HaloStrength = 0.085f;
 /// A halo is drawn out to this share of its lamp's range.
 constexpr float HaloReach = 0.75f;
@@ -52,36 +52,9 @@ GlowPass::GlowPass(const std::filesystem::path& shaderFolder)
     : brightShader(shaderFolder, {"bright"}),
       glowShader(shaderFolder, {.fragment = "glow", .defines = {fmt::format("HALOS {}", MostHalos)}}) {}
 
-void GlowPass::Draw(const RenderTarget& picture, const View& view) {
-    bright.Resize(picture.Size() / Shrinking);
-    glow.Resize(bright.Size());
-
-    bright.DrawInto();
-    picture.BindColor(TextureUnit::Picture);
-    brightShader.Use();
-    brightShader.Set("pixelSize", picture.PixelSize());
-    DrawOverScreen();
-
-    glow.DrawInto();
-    bright.BindColor(TextureUnit::Bright);
-    picture.BindDepth(TextureUnit::Depth);
-    const Bounds shelter = view.shelter.value_or(Bounds{view.frustum.Origin(), view.frustum.Origin()});
-    glowShader.Use();
-    glowShader.Set("pixelSize", bright.PixelSize());
-    glowShader.Set("shelterMin", shelter.min);
-    glowShader.Set("shelterMax", shelter.max);
-    glowShader.Set("beamHaze", BeamHaze * (view.shelter ? IndoorBeamShare : AirShare(view)));
-    SetHalos(view);
-    DrawOverScreen();
-
-    glow.BindColor(TextureUnit::Glow);
-}
-
-void GlowPass::SetHalos(const View& view) {
-    std::array<Vec4, MostHalos> positions{};
-    std::array<Vec4, MostHalos> directions{};
-    std::array<Vec4, MostHalos> colors{};
-
+GlowPass::Plan GlowPass::PlanFor(const View& view) {
+    Plan plan{.shelter = view.shelter.value_or(Bounds{view.frustum.Origin(), view.frustum.Origin()}),
+              .beamHaze = BeamHaze * (view.shelter ? IndoorBeamShare : AirShare(view))};
     const auto halos = HeaviestHalos(view);
     std::size_t count = 0;
     for (; count < MostHalos && halos.at(count).lamp; ++count) {
@@ -90,12 +63,39 @@ void GlowPass::SetHalos(const View& view) {
         const float lead = SmoothStep((1 - halos.back().weight / weight) * 3);
         // Without a direction every way lies near the middle of this cone.
         const float cosine = lamp->direction == Vec3() ? -2 : std::cos(glm::radians(lamp->coneAngle) / 2);
-        positions.at(count) = {lamp->position, lamp->range * HaloReach};
-        directions.at(count) = {lamp->direction, cosine};
-        colors.at(count) = {Linear(lamp->color) * strength * lead * HaloStrength * std::sqrt(lamp->intensity), 0};
+        plan.haloPositions.at(count) = {lamp->position, lamp->range * HaloReach};
+        plan.haloDirections.at(count) = {lamp->direction, cosine};
+        plan.haloColors.at(count) = {Linear(lamp->color) * strength * lead * HaloStrength * std::sqrt(lamp->intensity),
+                                     0};
     }
-    glowShader.Set("haloCount", static_cast<int>(count));
-    glowShader.Set("haloPositions", positions);
-    glowShader.Set("haloDirections", directions);
-    glowShader.Set("haloColors", colors);
+    plan.haloCount = static_cast<int>(count);
+    return plan;
+}
+
+void GlowPass::DrawBright(const RenderTarget& picture) {
+    bright.Resize(picture.Size() / Shrinking);
+    bright.DrawInto();
+    picture.BindColor(TextureUnit::Picture);
+    brightShader.Use();
+    brightShader.Set("pixelSize", picture.PixelSize());
+    DrawOverScreen();
+}
+
+void GlowPass::DrawGlow(const RenderTarget& picture, const Plan& plan) {
+    glow.Resize(bright.Size());
+    glow.DrawInto();
+    bright.BindColor(TextureUnit::Bright);
+    picture.BindDepth(TextureUnit::Depth);
+    glowShader.Use();
+    glowShader.Set("pixelSize", bright.PixelSize());
+    glowShader.Set("shelterMin", plan.shelter.min);
+    glowShader.Set("shelterMax", plan.shelter.max);
+    glowShader.Set("beamHaze", plan.beamHaze);
+    glowShader.Set("haloCount", plan.haloCount);
+    glowShader.Set("haloPositions", plan.haloPositions);
+    glowShader.Set("haloDirections", plan.haloDirections);
+    glowShader.Set("haloColors", plan.haloColors);
+    DrawOverScreen();
+
+    glow.BindColor(TextureUnit::Glow);
 }

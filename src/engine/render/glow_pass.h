@@ -1,21 +1,37 @@
 #pragma once
 
+#include "engine/core/bounds.h"
 #include "engine/render/render_target.h"
 #include "engine/render/shader.h"
+
+#include <array>
 
 struct View;
 
 /// Bloom, and the light that lamps and the flashlight leave in the fog, at a quarter of the picture's size.
 class GlowPass {
 public:
+    static constexpr std::size_t MostHalos = 5;
+
+    /// What of a view the glow needs, so that a picture can be finished after its view has gone.
+    struct Plan {
+        std::array<Vec4, MostHalos> haloPositions{};
+        std::array<Vec4, MostHalos> haloDirections{};
+        std::array<Vec4, MostHalos> haloColors{};
+        int haloCount = 0;
+        Bounds shelter;
+        float beamHaze = 0;
+    };
+
     explicit GlowPass(const std::filesystem::path& shaderFolder);
 
-    /// Leaves the result bound to `TextureUnit::Glow`.
-    void Draw(const RenderTarget& picture, const View& view);
+    static Plan PlanFor(const View& view);
+    /// The first of its two passes: what blooms, shrunk.
+    void DrawBright(const RenderTarget& picture);
+    /// Leaves the result bound to `TextureUnit::Glow`. The `Frame` block must be that of the picture's view.
+    void DrawGlow(const RenderTarget& picture, const Plan& plan);
 
 private:
-    void SetHalos(const View& view);
-
     Shader brightShader;
     Shader glowShader;
     RenderTarget bright{{}, RenderTarget::Holds::Color};

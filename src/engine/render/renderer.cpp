@@ -35,6 +35,8 @@ Texture Renderer::Photograph() {
 }
 
 bool Renderer::DrawWorld(bool isHurried) {
+    // What was drawn of another scene, or before a pause in drawing, is not to be shown.
+    const bool wasDrawing = std::exchange(isDrawing, false);
     const Camera* camera = Camera::Shown(runtime.GetScene());
     if (!camera) {
         if (!isHurried) {
@@ -70,7 +72,13 @@ bool Renderer::DrawWorld(bool isHurried) {
 
     MakePipeline(view.quality);
     layers.Bind();
-    pipeline->Draw(queue, view, display.size, TapeDamage());
+    // A window shows the picture before this one, so that drawing this one never waits for it to be finished.
+    if (wasDrawing && !isHurried && !isWarmingUp && pipeline->HasPicture()) {
+        pipeline->DrawBehind(queue, view, display.size, TapeDamage());
+    } else {
+        pipeline->Draw(queue, view, display.size, TapeDamage());
+    }
+    isDrawing = !isWarmingUp;
     return !isWarmingUp;
 }
 

@@ -56,5 +56,7 @@ private:
     /// Before the uploads begin.
     std::size_t picturesToRest = 0;
     bool isUploading = false;
+    /// Whether the last picture showed the world.
+    bool isDrawing = false;
     Lifetime lifetime;
 };

@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <numeric>
+
 namespace {
 
 constexpr float WideAspect = 16.0f / 9;
@@ -17,6 +19,26 @@ glm::ivec2 PictureSize(const Quality& quality, glm::ivec2 screenSize) {
     return glm::max(glm::round(screen * std::min(scale, 1.0f) / step), 1.0f) * step;
 }
 
+/// Where each of `parts` shares of the solid items begins, with about as many triangles in each, and where the last
+/// ends.
+std::vector<std::size_t> Shares(std::span<const DrawQueue::Item> items, std::size_t parts) {
+    std::size_t all = 0;
+    for (const DrawQueue::Item& item : items) {
+        all += item.batch.indexCount;
+    }
+    std::vector<std::size_t> starts{0};
+    std::size_t sum = 0;
+    for (std::size_t i = 0; i < items.size() && starts.size() < parts; ++i) {
+        sum += items[i].batch.indexCount;
+        if (sum * parts >= all * starts.size()) {
+            starts.push_back(i + 1);
+        }
+    }
+    starts.resize(parts, items.size());
+    starts.push_back(items.size());
+    return starts;
+}
+
 } // namespace
 
 WorldPipeline::WorldPipeline(const std::filesystem::path& shaderFolder, const Quality& drawnAt, MeshPacker& packer)
@@ -30,15 +52,26 @@ WorldPipeline::WorldPipeline(const std::filesystem::path& shaderFolder, const Qu
 }
 
 void WorldPipeline::Draw(const DrawQueue& queue, const View& view, glm::ivec2 screenSize, float damage) {
-    picture.Resize(PictureSize(quality, screenSize));
-    tape.Resize(picture.Size());
-
-    uniforms.Upload(view);
-    DrawScene(queue, view);
-    if (glow) {
-        glow->Draw(picture, view);
+    const Shot& shot = BeginShot(view, screenSize, damage);
+    DrawShadows(queue, view);
+    DrawScene(shot, queue, view, {.last = queue.Solid().size(), .isFirst = true, .isLast = true});
+    for (std::size_t pass = 0; pass < RecordPasses(); ++pass) {
+        Record(shot, pass);
     }
-    Record(view, damage);
+}
+
+void WorldPipeline::DrawBehind(const DrawQueue& queue, const View& view, glm::ivec2 screenSize, float damage) {
+    const Shot& last = shots.at(latest);
+    latest = 1 - latest;
+    const Shot& shot = BeginShot(view, screenSize, damage);
+    DrawShadows(queue, view);
+    // Each pass of the last shot reads what the one before it drew, which has been finished while a share of the
+    // scene was handed over.
+    const std::vector<std::size_t> shares = Shares(queue.Solid(), RecordPasses());
+    for (std::size_t pass = 0; pass < RecordPasses(); ++pass) {
+        Record(last, pass);
+        DrawScene(shot, queue, view, {shares.at(pass), shares.at(pass + 1), pass == 0, pass + 1 == RecordPasses()});
+    }
 }
 
 void WorldPipeline::Enlarge(glm::ivec2 screenSize) {
@@ -49,35 +82,70 @@ void WorldPipeline::Enlarge(glm::ivec2 screenSize) {
     DrawOverScreen();
 }
 
-void WorldPipeline::DrawScene(const DrawQueue& queue, const View& view) {
+WorldPipeline::Shot& WorldPipeline::BeginShot(const View& view, glm::ivec2 screenSize, float damage) {
+    Shot& shot = shots.at(latest);
+    shot.picture.Resize(PictureSize(quality, screenSize));
+    shot.uniforms.Upload(view);
+    if (glow) {
+        shot.glow = GlowPass::PlanFor(view);
+    }
+    shot.seconds = view.unscaledSeconds;
+    shot.damage = damage;
+    hasPicture = true;
+    return shot;
+}
+
+void WorldPipeline::DrawShadows(const DrawQueue& queue, const View& view) {
+    if (view.HasShadows()) {
+        glEnable(GL_DEPTH_TEST);
+        glDepthFunc(GL_LEQUAL);
+        glFrontFace(GL_CW);
+        shadowMap.DrawInto();
+        glClear(GL_DEPTH_BUFFER_BIT);
+        surfaces.DrawShadows(queue.Solid(), view);
+        glDisable(GL_DEPTH_TEST);
+        glDisable(GL_CULL_FACE);
+    }
+}
+
+void WorldPipeline::DrawScene(const Shot& shot, const DrawQueue& queue, const View& view, const Share& share) {
     glEnable(GL_DEPTH_TEST);
     glDepthFunc(GL_LEQUAL);
     glFrontFace(GL_CW);
 
-    if (view.HasShadows()) {
-        shadowMap.DrawInto();
-        glClear(GL_DEPTH_BUFFER_BIT);
-        surfaces.DrawShadows(queue.Solid(), view);
-    }
-
-    picture.DrawInto();
+    shot.picture.DrawInto();
+    shot.uniforms.Bind();
     shadowMap.BindDepth(TextureUnit::ShadowMap);
-    glClear(GL_DEPTH_BUFFER_BIT);
-    surfaces.WarmUp(view);
-    surfaces.Draw(queue.Solid(), view);
-    sky.Draw(view);
-    surfaces.Draw(queue.Blended(), view);
+    if (share.isFirst) {
+        glClear(GL_DEPTH_BUFFER_BIT);
+        surfaces.WarmUp(view);
+    }
+    surfaces.Draw(queue.Solid().subspan(share.first, share.last - share.first), view);
+    if (share.isLast) {
+        sky.Draw(view);
+        surfaces.Draw(queue.Blended(), view);
+    }
 
     glDisable(GL_DEPTH_TEST);
     glDisable(GL_CULL_FACE);
 }
 
-void WorldPipeline::Record(const View& view, float damage) {
+void WorldPipeline::Record(const Shot& shot, std::size_t pass) {
+    shot.uniforms.Bind();
+    if (glow && pass == 0) {
+        glow->DrawBright(shot.picture);
+        return;
+    }
+    if (glow && pass == 1) {
+        glow->DrawGlow(shot.picture, shot.glow);
+        return;
+    }
+    tape.Resize(shot.picture.Size());
     tape.DrawInto();
-    picture.BindColor(TextureUnit::Picture);
+    shot.picture.BindColor(TextureUnit::Picture);
     tapeShader.Use();
-    tapeShader.Set("pixelSize", picture.PixelSize());
-    tapeShader.Set("seconds", view.unscaledSeconds);
-    tapeShader.Set("damage", damage);
+    tapeShader.Set("pixelSize", shot.picture.PixelSize());
+    tapeShader.Set("seconds", shot.seconds);
+    tapeShader.Set("damage", shot.damage);
     DrawOverScreen();
 }
