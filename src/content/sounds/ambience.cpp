@@ -472,13 +472,13 @@ void OrderAmbience(Recording& recording, Sounds& sounds) {
     // Passages of a few seconds, laid over each other by as much as their noise needs to hide the join, under a
     // level that wanders as slowly as the gusts of a night do.
     outside->layers.resize(3);
-    recording.Endless(outside->layers[0], "Wind", -35, {{CrossFaded(Wind, 8, 1.5f), 0, 0.55f, 0.04f}}, true);
+    recording.Endless(outside->layers[0], "Wind", -35, {{CrossFaded(Wind, 8, 1.5f), 0, 0.3f, 0.07f}}, true);
     recording.Endless(outside->layers[1], "Crickets", -40, {{CrossFaded(Crickets, 12, 1), 0, 0.7f, 0.05f}}, true);
     recording.Endless(outside->layers[2], "Town", -44, {{CrossFaded(Town, 10, 1.5f), 0, 0.6f, 0.04f}});
     inside->layers.resize(2);
     // Under the air, the wiring in the walls, which swells as something somewhere is switched on.
     recording.Endless(inside->layers[0], "House air", -41,
-                      {{CrossFaded(Air, 10, 2), 0, 0.6f, 0.03f}, {CrossFaded(Wiring, 10, 2), -6.5f, 0.35f, 0.05f}},
+                      {{CrossFaded(Air, 10, 2), 0, 0.35f, 0.05f}, {CrossFaded(Wiring, 10, 2), -6.5f, 0.35f, 0.05f}},
                       true);
     // Comes and goes, over half a minute or so, down to all but nothing.
     recording.Endless(inside->layers[1], "Unease", -44, {{CrossFaded(Unease, 12, 3), 0, 0.1f, 0.04f}});

@@ -37,16 +37,21 @@ Signal TvFixed(Random& dice) {
 }
 
 /// A man and a woman take turns, late at night.
-Signal TvTalk(Random& dice) {
-    constexpr float seconds = 46;
+Passage TvTalk(Random& dice) {
+    constexpr float seconds = 12;
     Signal talk;
-    for (float time = 0; time < seconds - 1.5f;) {
-        const float sentence = std::min(dice.Range(1.2f, 2.6f), seconds - 0.4f - time);
+    float time = 0;
+    while (time < seconds) {
+        const float sentence = dice.Range(1.2f, 2.6f);
         talk.Layer(Murmur(dice, sentence, dice.Chance(0.6f) ? 112 : 195), dice.Range(-3.0f, 0.0f), time);
         time += sentence + dice.Range(0.25f, 0.7f);
     }
-    talk.HighPass(260).LowPass(2200, 1.2f).Reverb(Spaces::Room).Wrap(seconds);
-    return talk.Level(0).Layer(Hum(dice, seconds, MainsHertz, 16), -21);
+    return {talk.HighPass(260).LowPass(2200, 1.2f).Reverb(Spaces::Room), time};
+}
+
+/// What the set gives out whatever it shows.
+Signal TvHum(Random& dice, float seconds) {
+    return Hum(dice, seconds, MainsHertz, 16);
 }
 
 Signal Cooking(Random& dice) {
@@ -138,17 +143,19 @@ Signal Refused(Random& /*dice*/) {
     return Signal(buzz).Add(buzz, 0.23f).Reverb(Spaces::Room);
 }
 
-Signal Ticking(Random& dice) {
-    constexpr float seconds = 46;
-    const std::array pallets{ModesOf(dice, {900, 5200, 10, 0.06f, -3}), ModesOf(dice, {620, 3800, 10, 0.07f, -5})};
+/// Its pallets are its own, and strike alike in every room and every night; each tick lands a little otherwise.
+Passage Ticking(Random& dice) {
+    constexpr int ticks = 12;
+    Random pallet(0x71c4);
+    const std::array pallets{ModesOf(pallet, {900, 5200, 10, 0.06f, -3}), ModesOf(pallet, {620, 3800, 10, 0.07f, -5})};
     Signal sound;
-    for (std::size_t tick = 0; tick < static_cast<std::size_t>(seconds); ++tick) {
+    for (std::size_t tick = 0; tick < ticks; ++tick) {
         Signal click = Strike(dice, Stuffs::Brass).Level(-14);
         click.Layer(Noise(dice, 0.002f).Resonate(pallets.at(tick % 2)), 0, 0.03f);
         click.Layer(Strike(dice, Stuffs::Plywood, 700), -7, 0.03f);
         sound.Add(click, static_cast<float>(tick), dice.Range(0.85f, 1.0f));
     }
-    return sound.Reverb(Spaces::Room).Wrap(seconds);
+    return {sound.Reverb(Spaces::Room), ticks};
 }
 
 /// Its motor runs for a while and stops, shuddering, and the coolant still trickles; then it starts again.
@@ -175,7 +182,8 @@ Signal LampBuzz(Random& dice) {
 } // namespace
 
 void OrderAppliances(Recording& recording, Sounds& sounds) {
-    recording.Loop(sounds.tv.workingLoop, "Television", -27, TvTalk);
+    recording.Endless(sounds.tv.workingLoop, "Television", -27,
+                      {{TvTalk, 0}, {CrossFaded(TvHum, 10, 1.5f), -21, 0.7f, 0.05f}});
     recording.Endless(sounds.tv.staticLoop, "Static", -29, {{CrossFaded(TvStatic, 10, 1.5f), 0, 0.7f, 0.05f}});
     recording.OneShot(sounds.tv.fix, "Television fixed", -21, TvFixed);
 
@@ -193,7 +201,7 @@ void OrderAppliances(Recording& recording, Sounds& sounds) {
     recording.OneShot(sounds.keypad.granted, "Keypad grants", -24, Granted);
     recording.OneShot(sounds.keypad.wrong, "Keypad refuses", -23, Refused);
 
-    recording.Loop(sounds.fixtures.clockLoop, "Clock", -31, Ticking);
+    recording.Endless(sounds.fixtures.clockLoop, "Clock", -31, {{Ticking, 0}});
     recording.Loop(sounds.fixtures.fridgeLoop, "Fridge", -37, Fridge);
     recording.Loop(sounds.fixtures.lampLoop, "Lamp", -38, LampBuzz);
 }

@@ -20,10 +20,6 @@ Signal Ignite(Random& dice) {
     return sound.Layer(Flames(dice, 1.6f).Swell(0.3f), -5, 0.3f);
 }
 
-Signal Burning(Random& dice) {
-    return Flames(dice, 46.5f).CrossFade(46);
-}
-
 /// A net is drawn through the water, lifted, and drips.
 Signal PoolCleaning(Random& dice) {
     Signal sound;
@@ -162,7 +158,8 @@ void OrderChores(Recording& recording, Sounds& sounds) {
     recording.OneShot(sounds.pool.cleaning, "Pool cleaning", -23, PoolCleaning);
     recording.OneShot(sounds.pool.cleaned, "Pool cleaned", -22, PoolCleaned);
     recording.OneShot(sounds.fireplace.ignite, "Fire ignites", -22, Ignite);
-    recording.Loop(sounds.fireplace.burningLoop, "Fire", -29, Burning);
+    // It flares and dies down, and never burns the same way twice.
+    recording.Endless(sounds.fireplace.burningLoop, "Fire", -29, {{CrossFaded(Flames, 10, 0.5f), 0, 0.6f, 0.1f}});
     recording.Loop(sounds.toilet.scrubLoop, "Scrubbing", -25, Scrubbing);
     recording.OneShot(sounds.toilet.flush, "Flush", -20, Flush);
     recording.OneShot(sounds.toilet.complete, "Toilet lid", -23, LidDrops);
