@@ -94,8 +94,8 @@ Signal Air(Random& dice, float seconds) {
     const Contour draught = Gusting(dice, seconds, 0.15f, 0.07f);
     room.Layer(Noise(dice, seconds).BandPass(draught * 620, 14).Shape(draught * draught * draught), 2);
     // A little of the night outside gets in round the windows.
-    room.Layer(Noise(dice, seconds).BandPass(2500, 0.5f), -20);
-    return room.Layer(Noise(dice, seconds).HighPass(2200).LowPass(7000).Shape(draught), -11);
+    room.Layer(Noise(dice, seconds).BandPass(2500, 0.5f), -19);
+    return room.Layer(Noise(dice, seconds).HighPass(2200).LowPass(7000).Shape(draught), -10);
 }
 
 /// Two notes too close together to be restful, bowed and breathed rather than sounded, that come and go and never
@@ -478,7 +478,7 @@ void OrderAmbience(Recording& recording, Sounds& sounds) {
     inside->layers.resize(2);
     // Under the air, the wiring in the walls, which swells as something somewhere is switched on.
     recording.Endless(inside->layers[0], "House air", -41,
-                      {{CrossFaded(Air, 10, 2), 0, 0.35f, 0.05f}, {CrossFaded(Wiring, 10, 2), -6.5f, 0.35f, 0.05f}},
+                      {{CrossFaded(Air, 8, 1.5f), 0, 0.35f, 0.05f}, {CrossFaded(Wiring, 8, 1.5f), -6.5f, 0.35f, 0.05f}},
                       true);
     // Comes and goes, over half a minute or so, down to all but nothing.
     recording.Endless(inside->layers[1], "Unease", -44, {{CrossFaded(Unease, 12, 3), 0, 0.1f, 0.04f}});

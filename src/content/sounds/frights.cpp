@@ -331,8 +331,8 @@ Passage HeldBreath(Random& dice, float since) {
 // them comes and goes in its own strand's level, down to nothing at times, so that the floor is felt by its coming
 // back rather than always there.
 
-constexpr float PresenceSeconds = 12;
-constexpr float PresenceOverlap = 2;
+constexpr float PresenceSeconds = 8;
+constexpr float PresenceOverlap = 1.5f;
 
 Signal Floor(Random& dice, float seconds) {
     return Strings(dice, seconds, Note(-40), 3, 1).LowPass(260, 1.2f);
@@ -368,7 +368,7 @@ Signal Choir(Random& dice, float seconds) {
 }
 
 Passage Voices(Random& dice) {
-    constexpr float seconds = 12;
+    constexpr float seconds = 6;
     constexpr std::array notes{-24.0f, -23.0f, -18.0f, -17.0f, -11.0f, -6.0f};
     Signal voices;
     float entry = 0;
@@ -381,7 +381,7 @@ Passage Voices(Random& dice) {
 }
 
 Passage Whispers(Random& dice) {
-    constexpr float seconds = 12;
+    constexpr float seconds = 6;
     Signal whispers;
     float time = 0;
     for (; time < seconds; time += dice.Range(9.0f, 18.0f)) {
@@ -394,7 +394,7 @@ Passage Whispers(Random& dice) {
 
 void OrderFrights(Recording& recording, Sounds& sounds) {
     recording.Endless(sounds.night.evilLoop, "Evil night", -39,
-                      {{CrossFaded(Choir, 12, 3), 0}, {Voices, 0}, {Whispers, -4}}, true);
+                      {{CrossFaded(Choir, 8, 2), 0}, {Voices, 0}, {Whispers, -4}}, true);
     recording.PhrasedLoop(sounds.stalker.chaseLoop, "Chase", -14, ChaseSeconds, Chase);
     recording.WideShot(sounds.stalker.dread, "Dread", -24, Dread);
     recording.WideTakes(sounds.stalker.jumpscare, JumpscareTakes, "Jumpscare", -6, Jumpscare);

@@ -23,8 +23,9 @@ const std::vector<ClipPtr>& EveryClip() {
     return clips;
 }
 
+/// Of an endless clip, as long as the loop that it stands for would have been.
 Signal FirstChannel(const ClipPtr& clip) {
-    return ChannelOf(*clip, 0);
+    return ChannelOf(*clip, 0, 120);
 }
 
 float Loudness(const ClipPtr& clip) {
@@ -52,8 +53,7 @@ float TailOf(const ClipPtr& clip, float seconds) {
 TEST(Clips, AreHeardNeverClipAndBeginAndEndWithoutAClick) {
     for (const ClipPtr& clip : EveryClip()) {
         SCOPED_TRACE(clip->name);
-        // An endless sound swells and sinks over longer than a loop of it would have been.
-        const Signal signal = clip->IsEndless() ? ChannelOf(*clip, 0, 120) : FirstChannel(clip);
+        const Signal signal = FirstChannel(clip);
         EXPECT_GT(signal.Loudness(), GainOf(-45));
         EXPECT_LT(signal.Peak(), 0.93f);
         if (clip->IsEndless()) {

@@ -15,6 +15,8 @@ constexpr float StrandSeconds = 30;
 /// The level of the whole from this much, as it swells and sinks: as long as the loops it stands for were, so that its
 /// loudest moments are as loud as theirs.
 constexpr float MeasuredSeconds = 150;
+/// Its level is measured this far under full scale, so that whatever its strands give has room.
+constexpr float MeasuredScale = 1.0f / 64;
 /// The shortest passage: anything less is a recipe that has lost its way.
 constexpr float ShortestPassage = 0.05f;
 
@@ -61,7 +63,8 @@ private:
     std::size_t length = 1;
 };
 
-/// One strand of one ear of a voice: the passages made so far, from the first sample not yet given out.
+/// One strand of one ear of a voice: the passages made so far, from the first sample not yet given out, at the level
+/// they will be heard at and held as 16-bit samples, which take half the room.
 class Thread {
 public:
     Thread(const Strand& strand, std::uint64_t seed, float strandGain)
@@ -78,14 +81,15 @@ public:
             }
             made.resize(std::max(made.size(), ahead + passage.sound.samples.size()));
             for (std::size_t i = 0; i < passage.sound.samples.size(); ++i) {
-                made[ahead + i] += passage.sound.samples[i];
+                const float sum = static_cast<float>(made[ahead + i]) + passage.sound.samples[i] * gain * FullScale;
+                made[ahead + i] = static_cast<std::int16_t>(std::lround(std::clamp(sum, -FullScale, FullScale)));
             }
             ahead += SamplesIn(passage.next);
         }
         const std::size_t count = into.size();
         made.resize(std::max(made.size(), count));
         for (std::size_t i = 0; i < count; ++i) {
-            into[i] += made[i] * gain * (wanders ? wander.Next() : 1);
+            into[i] += static_cast<float>(made[i]) / FullScale * (wanders ? wander.Next() : 1);
         }
         made.erase(made.begin(), made.begin() + static_cast<std::ptrdiff_t>(count));
         ahead -= count;
@@ -97,21 +101,22 @@ private:
     Random dice;
     float gain = 1;
     Wander wander;
-    std::vector<float> made;
+    std::vector<std::int16_t> made;
     /// Where the next passage begins, after what has been given out.
     std::size_t ahead = 0;
     std::size_t given = 0;
 };
 
-/// What a voice has made of its strands, before its level and its ceiling.
+/// What a voice has made of its strands, at `level`, before its ceiling.
 class Weave {
 public:
-    Weave(const EndlessSound& sound, std::span<const float> strandGains, std::uint64_t seed, int ears)
+    Weave(const EndlessSound& sound, std::span<const float> strandGains, float level, std::uint64_t seed, int ears)
         : bleed(sound.bleed) {
         for (std::size_t ear = 0; ear < static_cast<std::size_t>(ears); ++ear) {
             threads.emplace_back();
             for (std::size_t strand = 0; strand < sound.strands.size(); ++strand) {
-                threads.back().emplace_back(sound.strands[strand], SeedOf(seed, ear, strand), strandGains[strand]);
+                threads.back().emplace_back(sound.strands[strand], SeedOf(seed, ear, strand),
+                                            strandGains[strand] * level);
             }
         }
     }
@@ -143,14 +148,14 @@ class Stream final : public ClipStream {
 public:
     Stream(std::shared_ptr<const EndlessSound> endless, std::span<const float> strandGains, float level,
            std::uint64_t seed)
-        : sound(std::move(endless)), weave(*sound, strandGains, seed, sound->channels), gain(level) {}
+        : sound(std::move(endless)), weave(*sound, strandGains, level, seed, sound->channels) {}
 
     std::vector<std::int16_t> Next() override {
         std::vector<Signal> ears = weave.Next(SamplesIn(BlockSeconds), true);
         const std::size_t count = ears.size();
         std::vector<std::int16_t> block(count * ears.front().samples.size());
         for (std::size_t ear = 0; ear < count; ++ear) {
-            ears[ear].Gain(gain).Limit(sound->ceiling);
+            ears[ear].Limit(sound->ceiling);
             for (std::size_t i = 0; i < ears[ear].samples.size(); ++i) {
                 block[i * count + ear] =
                     static_cast<std::int16_t>(std::clamp(ears[ear].samples[i], -1.0f, 1.0f) * FullScale);
@@ -162,17 +167,16 @@ public:
 private:
     std::shared_ptr<const EndlessSound> sound;
     Weave weave;
-    float gain = 1;
 };
 
 /// The loudest that the first `seconds` of a voice of one ear of these strands come to.
 float Loudest(const EndlessSound& sound, std::span<const float> strandGains, float seconds, bool wanders) {
-    Weave weave(sound, strandGains, 0, 1);
+    Weave weave(sound, strandGains, MeasuredScale, 0, 1);
     float loudest = 0;
     for (float time = 0; time < seconds; time += BlockSeconds) {
         loudest = std::max(loudest, weave.Next(SamplesIn(BlockSeconds), wanders).front().Loudness());
     }
-    return loudest;
+    return loudest / MeasuredScale;
 }
 
 } // namespace
