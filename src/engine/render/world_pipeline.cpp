@@ -64,12 +64,15 @@ void WorldPipeline::DrawBehind(const DrawQueue& queue, const View& view, glm::iv
     const Shot& last = shots.at(latest);
     latest = 1 - latest;
     const Shot& shot = BeginShot(view, screenSize, damage);
+    // The first pass of the last shot goes before the shadows, while nothing else is being drawn, and each of the
+    // others after a share of the scene, which is drawn while the pass before it is handed over.
+    Record(last, 0);
     DrawShadows(queue, view);
-    // Each pass of the last shot reads what the one before it drew, which has been finished while a share of the
-    // scene was handed over.
     const std::vector<std::size_t> shares = Shares(queue.Solid(), RecordPasses());
     for (std::size_t pass = 0; pass < RecordPasses(); ++pass) {
-        Record(last, pass);
+        if (pass > 0) {
+            Record(last, pass);
+        }
         DrawScene(shot, queue, view, {shares.at(pass), shares.at(pass + 1), pass == 0, pass + 1 == RecordPasses()});
     }
 }

@@ -7,9 +7,9 @@
 
 /// The passes that turn a queue into a picture on tape, set up for one quality.
 ///
-/// A pass that reads what another drew waits until that is finished, and meanwhile no triangles are handed over. So a
-/// window's picture is put on tape while the next is drawn, their passes taking turns: what each pass reads has been
-/// finished while a share of the next picture was handed over.
+/// A pass that reads what another drew waits until all that was handed over before it is finished, and meanwhile no
+/// triangles are handed over. So a window's picture is put on tape while the next is drawn, their passes taking turns,
+/// so that what was handed over last is being drawn while the next share of the scene is handed over.
 class WorldPipeline {
 public:
     WorldPipeline(const std::filesystem::path& shaderFolder, const Quality& drawnAt, MeshPacker& packer);
