@@ -116,11 +116,13 @@ struct Street::Blueprint {
             return Survey(solids, *ground);
         });
         SceneryPlan plan = site.PlanScenery(*materials);
+        // The plan has their meshes now, and nothing else needs their models, which are as large again.
+        std::vector<Site::Thing>().swap(site.things);
         constexpr float TileSize = 16;
         for (MeshPtr& tile : TilesOf(*groundMesh, TileSize)) {
             plan.pieces.push_back({std::move(tile), {TerrainOrigin}, SeenFromAnywhere});
         }
-        scenery = BakeScenery(plan);
+        scenery = BakeScenery(std::move(plan));
         navMesh = survey.Collect();
 
         places = std::move(site.places);

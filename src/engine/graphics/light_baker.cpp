@@ -112,7 +112,7 @@ Baked Bake(const SceneryPlan::Piece& piece, std::uint32_t pieceIndex, const Bake
 
 } // namespace
 
-SceneryPtr BakeScenery(const SceneryPlan& plan) {
+SceneryPtr BakeScenery(SceneryPlan plan) {
     auto scenery = std::make_shared<BakedScenery>(
         BakedScenery{.textures = TexturesOf(plan), .lightField = std::make_shared<const LightField>(plan)});
 
@@ -123,10 +123,15 @@ SceneryPtr BakeScenery(const SceneryPlan& plan) {
                              [&](std::size_t i) { return plan.pieces[i].mesh->vertices.size(); });
     std::vector<Baked> baked(order.size());
     ParallelFor(order.size(), [&](std::size_t i) {
-        baked[i] = Bake(plan.pieces[order[i]], static_cast<std::uint32_t>(order[i]), *scenery);
+        SceneryPlan::Piece& piece = plan.pieces[order[i]];
+        baked[i] = Bake(piece, static_cast<std::uint32_t>(order[i]), *scenery);
+        piece.mesh.reset();
     });
 
     std::vector<SceneryPatch> patches;
+    // Growing would copy every one, vertices and all: a glm member leaves them no move that cannot throw.
+    patches.reserve(std::transform_reduce(baked.begin(), baked.end(), std::size_t{0}, std::plus(),
+                                          [](const Baked& piece) { return piece.patches.size(); }));
     scenery->pieceBounds.resize(order.size());
     for (std::size_t i = 0; i < order.size(); ++i) {
         std::ranges::move(baked[i].patches, std::back_inserter(patches));
