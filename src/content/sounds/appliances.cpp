@@ -192,7 +192,8 @@ void OrderAppliances(Recording& recording, Sounds& sounds) {
     recording.Loop(sounds.microwave.popcornLoop, "Popcorn", -23, Popping);
     recording.Loop(sounds.microwave.sparksLoop, "Sparks", -23, Arcing);
     recording.OneShot(sounds.microwave.explosion, "Explosion", -14, Explosion);
-    recording.OneShot(sounds.microwave.bigExplosion, "Big explosion", -12, BigExplosion);
+    // Under the jumpscare, which nothing may stand near.
+    recording.OneShot(sounds.microwave.bigExplosion, "Big explosion", -14, BigExplosion);
 
     recording.OneShot(sounds.laundry.start, "Washer starts", -22, WasherStarts);
     recording.Loop(sounds.laundry.runningLoop, "Washer", -23, Washing);

@@ -185,9 +185,11 @@ Signal Jumpscare(Random& dice, int take) {
     Signal sound = Scream(dice, seconds, dragged * 880).Level(0);
     sound.Layer(Scream(dice, seconds, dragged * 1230), -3).Layer(Scream(dice, seconds, dragged * 140), -3);
     sound.Layer(Strings(dice, seconds, dragged * 1700, 5, 6), -6).Shape(breaking);
-    sound.Layer(Sparks(dice, seconds), -12).Layer(Crash(dice, 1.8f), 1).Layer(Noise(dice, 0.4f).Decay(), -2);
+    // The blow is a knock out of which the scream comes, not a wall: the crash and the weight stay under it, so that
+    // nothing of it has to be rounded off to keep it under full scale.
+    sound.Layer(Sparks(dice, seconds), -12).Layer(Crash(dice, 1.8f), -3).Layer(Noise(dice, 0.4f).Decay(), -5);
     // And a chest that roars under the scream, so that it fills the ears as the chase did and then some.
-    sound.Layer(Scream(dice, seconds, dragged * 70).LowPass(400).Shape(breaking), -4).Layer(Thump(36, 1.4f), -2);
+    sound.Layer(Scream(dice, seconds, dragged * 70).LowPass(400).Shape(breaking), -4).Layer(Thump(36, 1.4f), -9);
     sound.Drive(2.5f).LowPass({{1.6f, 8000}, {seconds, 500}}).Wrap(seconds).Fade(0.002f, 0.35f);
     return BreathIn(dice, held).Level(-30).Add(sound, held);
 }
@@ -397,7 +399,7 @@ void OrderFrights(Recording& recording, Sounds& sounds) {
                       {{CrossFaded(Choir, 8, 2), 0}, {Voices, 0}, {Whispers, -4}}, true);
     recording.PhrasedLoop(sounds.stalker.chaseLoop, "Chase", -14, ChaseSeconds, Chase);
     recording.WideShot(sounds.stalker.dread, "Dread", -24, Dread);
-    recording.WideTakes(sounds.stalker.jumpscare, JumpscareTakes, "Jumpscare", -6, Jumpscare);
+    recording.WideTakes(sounds.stalker.jumpscare, JumpscareTakes, "Jumpscare", -10, Jumpscare);
     recording.Takes(sounds.stalker.chaseStart, ChaseStartTakes, "Chase starts", -15, ChaseStart);
     recording.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);
     recording.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);

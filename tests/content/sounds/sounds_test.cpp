@@ -274,6 +274,24 @@ TEST(Clips, TheJumpscareSwellsAndBreaksRatherThanHoldingLevel) {
     }
 }
 
+TEST(Clips, TheJumpscareBlowIsShapedAndNotFlattenedAgainstItsCeiling) {
+    for (const ClipPtr& take : TheSounds().stalker.jumpscare->Takes()) {
+        for (int channel = 0; channel < take->Channels(); ++channel) {
+            SCOPED_TRACE(take->name + (channel == 0 ? " left" : " right"));
+            const Signal sound = ChannelOf(*take, channel);
+            // A wave held against a ceiling lingers at its peak; a blow passes through it.
+            const float near = sound.Peak() * 0.97f;
+            std::size_t longest = 0;
+            std::size_t run = 0;
+            for (std::size_t i = 0; i < SamplesIn(0.4f); ++i) {
+                run = std::abs(sound.samples[i]) > near ? run + 1 : 0;
+                longest = std::max(longest, run);
+            }
+            EXPECT_LT(longest, SamplesIn(0.0005f));
+        }
+    }
+}
+
 TEST(Clips, TheJumpscareDrownsEverything) {
     const Sounds& sounds = TheSounds();
     const auto& takes = sounds.stalker.jumpscare->Takes();
