@@ -68,10 +68,13 @@ Signal Theme(Random& dice) {
     return music.Layer(under.Layer(TapeHiss(dice, seconds + 1), -13).CrossFade(seconds), -15);
 }
 
-/// An old set comes to life: the switch, the coil, and the charge creeping over the glass.
+/// An old set comes to life: the switch, the coil, and the charge creeping over the glass. The hum and the charge come
+/// up with the click rather than after it, settle, and hang on under the bell that follows, dying only as it rings.
 Signal TurnOn(Random& dice) {
-    Signal sound = KeyClick(dice).Level(0).Layer(Hum(dice, 1, 50, 18).Decay(0.02f), 0, 0.03f);
-    sound.Layer(Noise(dice, 0.6f).BandPass(3000, 0.6f).Decay(0.01f), -3, 0.04f);
+    constexpr float seconds = 1.4f;
+    const Contour settling{{0, 0}, {0.012f, 1}, {0.3f, 0.4f}, {0.7f, 0.3f}, {seconds, 0}};
+    Signal sound = KeyClick(dice).Level(0).Layer(Hum(dice, seconds, 50, 18).Shape(settling), -2, 0.008f);
+    sound.Layer(Noise(dice, seconds).BandPass(3000, 0.6f).Shape(settling), -5, 0.012f);
     return sound.Layer(Rustle(dice, 0.9f, 5500, 200), -14, 0.1f);
 }
 
@@ -85,7 +88,8 @@ Signal NightStart(Random& dice) {
     sound.Layer(Bell(Note(key - 7 + interval), 4), dice.Range(-8.0f, -4.0f), dice.Range(0.0f, 0.3f));
     sound.Layer(PianoNote(dice, Note(key - 31), 5), -2);
     sound.Layer(Strings(dice, 3.2f, 1170 * dice.Range(0.85f, 1.15f), 3, 1.5f).Swell(0.6f), -15, dice.Range(0.2f, 0.6f));
-    return sound.Reverb(Spaces::Void);
+    // Struck with something soft, so that it comes in over a moment rather than at once.
+    return sound.Fade(dice.Range(0.012f, 0.018f), 0).Reverb(Spaces::Void);
 }
 
 Signal Popup(Random& dice) {

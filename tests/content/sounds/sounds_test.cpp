@@ -215,6 +215,17 @@ TEST(Clips, WhatIsFeltOfHimHasNoBareToneInIt) {
     }
 }
 
+TEST(Clips, TheNightsBellComesInOverAMomentOutOfTheSetsHum) {
+    const Sounds::Night& night = TheSounds().night;
+    // What the set gives out still hangs there when the bell is struck, half a second after it.
+    const Signal set = FirstChannel(night.turnOn);
+    EXPECT_GT(Decibels(RootMeanSquare(set, 0.4f, 0.5f) / set.Loudness()), -14);
+    for (const ClipPtr& take : night.start->Takes()) {
+        const Signal bell = FirstChannel(take);
+        EXPECT_LT(Decibels(RootMeanSquare(bell, 0, 0.004f) / RootMeanSquare(bell, 0.015f, 0.03f)), -10) << take->name;
+    }
+}
+
 TEST(Clips, TheDreadStandsAroundTheListenerAndItsHighNoteIsNoBareBuzz) {
     const ClipPtr& dread = TheSounds().stalker.dread;
     ASSERT_EQ(dread->Channels(), 2);
