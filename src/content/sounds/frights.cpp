@@ -364,9 +364,23 @@ Passage Throbs(Random& dice) {
 
 // All those eyes have mouths as well. They come in one by one, and never in the same order.
 
+/// Bowed low by a section that leans on the note and eases off, and drifts from it and back: never as steady as the
+/// mains, which a held saw at this pitch would be heard as.
 Signal Choir(Random& dice, float seconds) {
-    const Contour swelling = Contour::Wandering(dice, seconds, 0.08f, 0.3f, 1);
-    return Strings(dice, seconds, Note(-36), 2, 0.4f).LowPass(300).Shape(swelling).Reverb(Spaces::Void);
+    const Contour swelling = Contour::Wandering(dice, seconds, 0.3f, 0.3f, 1);
+    const float vibrato = dice.Range(4.5f, 5.5f);
+    const Contour shaking =
+        Contour::Traced(seconds, [vibrato](float time) { return 1 + 0.02f * std::sin(2 * Pi * vibrato * time); });
+    // Each player drifts off the note and back in his own time.
+    Signal section;
+    for (int player = 0; player < 4; ++player) {
+        const Contour drifting = Contour::Wandering(dice, seconds, 0.2f, Note(-36.7f), Note(-35.1f)) * shaking;
+        section.Add(Strings(dice, seconds, drifting, 1, 0));
+    }
+    section.LowPass(300).Level(0);
+    // The hair on the strings.
+    section.Layer(Noise(dice, seconds).BandPass(Note(-12), 1.5f).LowPass(900), -20);
+    return section.Shape(swelling).Reverb(Spaces::Void);
 }
 
 Passage Voices(Random& dice) {
@@ -396,7 +410,7 @@ Passage Whispers(Random& dice) {
 
 void OrderFrights(Recording& recording, Sounds& sounds) {
     recording.Endless(sounds.night.evilLoop, "Evil night", -39,
-                      {{CrossFaded(Choir, 8, 2), 0}, {Voices, 0}, {Whispers, -4}}, true);
+                      {{CrossFaded(Choir, 8, 2), -7}, {Voices, 0}, {Whispers, -4}}, true);
     recording.PhrasedLoop(sounds.stalker.chaseLoop, "Chase", -14, ChaseSeconds, Chase);
     recording.WideShot(sounds.stalker.dread, "Dread", -24, Dread);
     recording.WideTakes(sounds.stalker.jumpscare, JumpscareTakes, "Jumpscare", -10, Jumpscare);

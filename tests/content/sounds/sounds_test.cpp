@@ -215,6 +215,22 @@ TEST(Clips, WhatIsFeltOfHimHasNoBareToneInIt) {
     }
 }
 
+TEST(Clips, TheEvilNightIsBowedLowAndNotAHumOfTheMains) {
+    // A held saw puts three quarters of the energy about its low note into the narrowest band at its pitch; a section
+    // whose players drift off the note and back, each in his own time, spreads it over a few hertz.
+    const Signal night = ChannelOf(*TheSounds().night.evilLoop, 0, 60);
+    const auto energy = [&night](float hertz, float resonance) {
+        const Signal band = Signal(night).BandPass(hertz, resonance);
+        return std::accumulate(band.samples.begin(), band.samples.end(), 0.0f,
+                               [](float sum, float sample) { return sum + sample * sample; });
+    };
+    float held = 0;
+    for (float hertz = 50; hertz < 62; hertz *= std::exp2(1.0f / 48)) {
+        held = std::max(held, energy(hertz, 40) / energy(hertz, 3));
+    }
+    EXPECT_LT(held, 0.62f);
+}
+
 TEST(Clips, TheNightsBellComesInOverAMomentOutOfTheSetsHum) {
     const Sounds::Night& night = TheSounds().night;
     // What the set gives out still hangs there when the bell is struck, half a second after it.
