@@ -171,12 +171,15 @@ Signal Fridge(Random& dice) {
     return motor.Layer(Bubbles(dice, seconds, 4, 500, 1200).Wrap(seconds), -12);
 }
 
-Signal LampBuzz(Random& dice) {
-    constexpr float seconds = 46;
-    Signal sound = Hum(dice, seconds, 2 * MainsHertz, 40).Shape(Contour::Wandering(dice, seconds, 0.1f, 0.5f, 1));
-    // The filament is going, and sputters worse and then better again.
-    const Contour failing = Contour::Wandering(dice, seconds + 0.2f, 0.15f, 0.1f, 1);
-    return sound.Level(0).Layer(Sparks(dice, seconds + 0.2f).Shape(failing * failing).CrossFade(seconds), -11);
+constexpr float LampPassage = 8;
+
+/// Its coil hums the same in every room, and so is a hum of its own.
+Passage LampHum(Random& /*dice*/, float from) {
+    return {SteadyHum(0x1a3b, from, LampPassage, 2 * MainsHertz, 40), LampPassage};
+}
+
+Signal LampBuzz(Random& dice, float seconds) {
+    return CoilBuzz(dice, seconds, 2 * MainsHertz);
 }
 
 } // namespace
@@ -204,7 +207,11 @@ void OrderAppliances(Recording& recording, Sounds& sounds) {
 
     recording.Endless(sounds.fixtures.clockLoop, "Clock", -31, {{Ticking, 0}});
     recording.Loop(sounds.fixtures.fridgeLoop, "Fridge", -37, Fridge);
-    recording.Loop(sounds.fixtures.lampLoop, "Lamp", -38, LampBuzz);
+    // The filament is going, and sputters worse and then better again.
+    recording.Endless(sounds.fixtures.lampLoop, "Lamp", -38,
+                      {{LampHum, 0, 0.5f, 0.1f},
+                       {CrossFaded(LampBuzz, LampPassage, 0.25f), -20, 0.5f, 0.1f},
+                       {CrossFaded(Sparks, LampPassage, 0.2f), -11, 0.1f, 0.15f, 2}});
 }
 
 } // namespace Content

@@ -2,6 +2,8 @@
 
 #include "engine/core/maths.h"
 
+#include <numbers>
+
 namespace Content {
 namespace {
 
@@ -144,8 +146,74 @@ Signal Hum(Random& dice, float seconds, float hertz, int harmonics) {
     }
     // And the coil buzzes a little, as loud as the current runs.
     constexpr float overlap = 0.25f;
-    Signal buzz = Noise(dice, seconds + overlap).BandPass(hertz * 5, 0.6f).Tremolo(hertz * 2, 0.9f);
-    return hum.Level(0).Layer(buzz.CrossFade(seconds), -20);
+    return hum.Level(0).Layer(CoilBuzz(dice, seconds + overlap, hertz).CrossFade(seconds), -20);
+}
+
+Signal CoilBuzz(Random& dice, float seconds, float hertz) {
+    return Noise(dice, seconds).BandPass(hertz * 5, 0.6f).Tremolo(hertz * 2, 0.9f);
+}
+
+Signal SteadyHum(std::uint64_t character, double from, float seconds, float hertz, int harmonics) {
+    Random dice(character);
+    // Drifts and swells in time rather than in turns of a loop, so that any stretch of it is where the last one left.
+    struct Sway {
+        double period = 1;
+        double depth = 0;
+        double phase = 0;
+
+        double At(double time) const { return depth * std::sin(2 * std::numbers::pi * time / period + phase); }
+    };
+    const auto sway = [&dice](float shortest, float longest, float lowest, float highest) {
+        const double period = dice.Range(shortest, longest);
+        // A drift of this many hertz, as turns that come and go.
+        const double depth = dice.Range(lowest, highest) * period / (2 * std::numbers::pi);
+        return Sway{period, depth, dice.Range(0.0f, 2 * Pi)};
+    };
+    const std::array drifts{sway(15, 40, 0.12f, 0.3f), sway(3, 8, 0.04f, 0.1f)};
+    struct Harmonic {
+        float cosine;
+        float sine;
+        Sway swell;
+    };
+    std::vector<Harmonic> overtones;
+    float heaviest = 0;
+    for (int harmonic = 1; harmonic <= harmonics; ++harmonic) {
+        const float phase = dice.Range(0.0f, 2 * Pi);
+        const float gain = dice.Signed() / static_cast<float>(harmonic);
+        heaviest += std::abs(gain);
+        overtones.push_back({gain * std::cos(phase),
+                             gain * std::sin(phase),
+                             {dice.Range(1.5f, 7.0f), dice.Range(0.15f, 0.5f), dice.Range(0.0f, 2 * Pi)}});
+    }
+    constexpr std::size_t swellEvery = 32;
+    std::vector<float> swells(overtones.size());
+    Signal hum(seconds);
+    for (std::size_t i = 0; i < hum.samples.size(); ++i) {
+        const double time = from + static_cast<double>(i) / SamplesPerSecond;
+        double turns = hertz * time;
+        for (const Sway& drift : drifts) {
+            turns += drift.At(time);
+        }
+        if (i % swellEvery == 0) {
+            for (std::size_t h = 0; h < overtones.size(); ++h) {
+                swells[h] = static_cast<float>(1 + overtones[h].swell.At(time));
+            }
+        }
+        const double angle = 2 * std::numbers::pi * (turns - std::floor(turns));
+        const auto cosine = static_cast<float>(std::cos(angle));
+        const auto sine = static_cast<float>(std::sin(angle));
+        float real = 1;
+        float imaginary = 0;
+        float sum = 0;
+        for (std::size_t h = 0; h < overtones.size(); ++h) {
+            const float turned = real * cosine - imaginary * sine;
+            imaginary = imaginary * cosine + real * sine;
+            real = turned;
+            sum += (imaginary * overtones[h].cosine + real * overtones[h].sine) * swells[h];
+        }
+        hum.samples[i] = sum / heaviest;
+    }
+    return hum;
 }
 
 Signal Sparks(Random& dice, float seconds) {

@@ -65,6 +65,11 @@ Signal Swish(Random& dice, float seconds, float fromHertz, float toHertz);
 Signal Rustle(Random& dice, float seconds, float hertz, float cracksPerSecond);
 /// The mains in a coil, never quite steady. It loops at any length.
 Signal Hum(Random& dice, float seconds, float hertz, int harmonics);
+/// The same hum going on for ever, without its buzz: the stretch of it that begins `from` seconds on, which joins the
+/// stretch before it without a seam. `character` gives it its timbre and its drifts, the same wherever it is taken up.
+Signal SteadyHum(std::uint64_t character, double from, float seconds, float hertz, int harmonics);
+/// The buzz of a coil at `hertz`, as loud as the current runs.
+Signal CoilBuzz(Random& dice, float seconds, float hertz);
 /// An arc that comes and goes.
 Signal Sparks(Random& dice, float seconds);
 Signal Bell(float hertz, float seconds);

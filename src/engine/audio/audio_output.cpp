@@ -8,6 +8,7 @@
 #include <AL/alext.h>
 #include <AL/efx.h>
 #include <fcntl.h>
+#include <pthread.h>
 #include <unistd.h>
 
 #include <condition_variable>
@@ -228,7 +229,11 @@ class Maker {
 public:
     explicit Maker(bool isInStep) {
         if (!isInStep) {
-            thread = std::thread([this] { Work(); });
+            thread = std::thread([this] {
+                // So that a profiler tells it apart.
+                pthread_setname_np(pthread_self(), "sound maker");
+                Work();
+            });
         }
     }
     Maker(const Maker&) = delete;

@@ -80,6 +80,19 @@ TEST(Clips, AreHeardNeverClipAndBeginAndEndWithoutAClick) {
     }
 }
 
+TEST(Clips, AHumThatGoesOnForEverHasNoSeamBetweenItsPassages) {
+    // The lamp's hum is laid passage after passage, every 8 s, with nothing to hide a join.
+    const Signal lamp = ChannelOf(*TheSounds().fixtures.lampLoop, 0, 30);
+    for (const float seam : {8.0f, 16.0f, 24.0f}) {
+        const std::size_t at = SamplesIn(seam);
+        float nearby = 0;
+        for (std::size_t away = 2; away < SamplesIn(0.02f); ++away) {
+            nearby = std::max({nearby, BendAt(lamp.samples, at - away), BendAt(lamp.samples, at + away)});
+        }
+        EXPECT_LE(BendAt(lamp.samples, at), nearby * 1.2f) << seam;
+    }
+}
+
 float Decibels(float ratio) {
     return 20 * std::log10(ratio);
 }
