@@ -158,17 +158,76 @@ Passage Ticking(Random& dice) {
     return {sound.Reverb(Spaces::Room), ticks};
 }
 
-/// Its motor runs for a while and stops, shuddering, and the coolant still trickles; then it starts again.
-Signal Fridge(Random& dice) {
-    constexpr float seconds = 52;
-    constexpr float stops = 33;
-    constexpr float starts = 49;
-    Signal motor = Hum(dice, seconds, MainsHertz, 14).Tremolo(0.5f, 0.2f).Level(0);
-    motor.Layer(Noise(dice, seconds + 0.3f).BandPass(420, 2).CrossFade(seconds), -7);
-    motor.Shape({{stops, 1}, {stops + 1.5f, 0.04f}, {starts, 0.04f}, {starts + 0.8f, 1}});
-    motor.Layer(Rattle(dice, Stuffs::SheetSteel, 0.5f, 18), -10, stops + 0.2f);
-    motor.Layer(Rattle(dice, Stuffs::SheetSteel, 0.4f, 14), -12, starts);
-    return motor.Layer(Bubbles(dice, seconds, 4, 500, 1200).Wrap(seconds), -12);
+// Its motor runs for a while and stops, shuddering, and the coolant still trickles; then it starts again, as its
+// thermostat has it, the same in every kitchen.
+
+constexpr float FridgePassage = 8;
+constexpr std::uint64_t FridgeCharacter = 0x5f1d;
+
+/// One round of the motor, in seconds into the fridge's sound: on from `start`, off from `stops` until the next.
+struct Round {
+    double start = 0;
+    double stops = 0;
+    double next = 0;
+};
+
+Round RoundAt(double time) {
+    Round round;
+    for (std::uint64_t count = 0;; ++count) {
+        Random dice(FridgeCharacter + count);
+        round.stops = round.start + dice.Range(28.0f, 38.0f);
+        round.next = round.stops + dice.Range(12.0f, 18.0f);
+        if (time < round.next) {
+            return round;
+        }
+        round.start = round.next;
+    }
+}
+
+/// The motor's share of its speed: it winds down over a moment and up again over less.
+float Running(double time) {
+    constexpr float idle = 0.04f;
+    const Round round = RoundAt(time);
+    if (time >= round.stops) {
+        return Lerp(1.0f, idle, std::min(1.0f, static_cast<float>(time - round.stops) / 1.5f));
+    }
+    const bool isStarting = round.start > 0 && time < round.start + 0.8;
+    return isStarting ? Lerp(idle, 1.0f, static_cast<float>(time - round.start) / 0.8f) : 1;
+}
+
+Signal ShapedByTheMotor(Signal sound, float from) {
+    for (std::size_t i = 0; i < sound.samples.size(); ++i) {
+        sound.samples[i] *= Running(from + static_cast<double>(i) / SamplesPerSecond);
+    }
+    return sound;
+}
+
+/// The motor's hum, and the shudder of the case as it stops and starts.
+Passage FridgeMotor(Random& dice, float from) {
+    static const float loudness = SteadyHum(FridgeCharacter, 0, 2, MainsHertz, 14).Loudness();
+    Signal hum = SteadyHum(FridgeCharacter, from, FridgePassage, MainsHertz, 14).Gain(1 / loudness);
+    for (std::size_t i = 0; i < hum.samples.size(); ++i) {
+        const double time = from + static_cast<double>(i) / SamplesPerSecond;
+        hum.samples[i] *= static_cast<float>(1 + 0.2 * std::sin(2 * Pi * 0.5 * time));
+    }
+    Signal motor = ShapedByTheMotor(std::move(hum), from);
+    for (const Round round : {RoundAt(from), RoundAt(from + FridgePassage)}) {
+        if (round.stops >= from && round.stops < from + FridgePassage) {
+            motor.Layer(Rattle(dice, Stuffs::SheetSteel, 0.5f, 18), -10, static_cast<float>(round.stops - from) + 0.2f);
+        }
+        if (round.start > 0 && round.start >= from && round.start < from + FridgePassage) {
+            motor.Layer(Rattle(dice, Stuffs::SheetSteel, 0.4f, 14), -12, static_cast<float>(round.start - from));
+        }
+    }
+    return {motor, FridgePassage};
+}
+
+Signal FridgeWhirr(Random& dice, float seconds, float from) {
+    return ShapedByTheMotor(Noise(dice, seconds).BandPass(420, 2), from);
+}
+
+Signal Coolant(Random& dice, float seconds) {
+    return Bubbles(dice, seconds, 4, 500, 1200);
 }
 
 constexpr float LampPassage = 8;
@@ -206,7 +265,10 @@ void OrderAppliances(Recording& recording, Sounds& sounds) {
     recording.OneShot(sounds.keypad.wrong, "Keypad refuses", -23, Refused);
 
     recording.Endless(sounds.fixtures.clockLoop, "Clock", -31, {{Ticking, 0}});
-    recording.Loop(sounds.fixtures.fridgeLoop, "Fridge", -37, Fridge);
+    recording.Endless(sounds.fixtures.fridgeLoop, "Fridge", -37,
+                      {{FridgeMotor, 0},
+                       {CrossFadedInTime(FridgeWhirr, FridgePassage, 0.3f), -7},
+                       {CrossFaded(Coolant, FridgePassage, 0.5f), -12}});
     // The filament is going, and sputters worse and then better again.
     recording.Endless(sounds.fixtures.lampLoop, "Lamp", -38,
                       {{LampHum, 0, 0.5f, 0.1f},

@@ -182,8 +182,14 @@ float Loudest(const EndlessSound& sound, std::span<const float> strandGains, flo
 } // namespace
 
 PassageRecipe CrossFaded(std::function<Signal(Random&, float)> recipe, float seconds, float overlap) {
-    return [recipe = std::move(recipe), seconds, overlap](Random& dice) {
-        Signal sound = recipe(dice, seconds + overlap);
+    return CrossFadedInTime(
+        [recipe = std::move(recipe)](Random& dice, float length, float /*from*/) { return recipe(dice, length); },
+        seconds, overlap);
+}
+
+PassageRecipe CrossFadedInTime(std::function<Signal(Random&, float, float)> recipe, float seconds, float overlap) {
+    return [recipe = std::move(recipe), seconds, overlap](Random& dice, float from) {
+        Signal sound = recipe(dice, seconds + overlap, from);
         sound.samples.resize(SamplesIn(seconds + overlap));
         const std::size_t fade = SamplesIn(overlap);
         const std::size_t length = sound.samples.size();

@@ -34,6 +34,8 @@ private:
 /// Passages of a noise `seconds` long: `recipe` makes each `overlap` longer, and it is laid over the last with an
 /// equal-power cross-fade, which a noise that wanders does not show.
 PassageRecipe CrossFaded(std::function<Signal(Random&, float)> recipe, float seconds, float overlap);
+/// The same, of a noise that changes with the time into its voice, which `recipe` is told after the length.
+PassageRecipe CrossFadedInTime(std::function<Signal(Random&, float, float)> recipe, float seconds, float overlap);
 
 /// One of the sounds that make an endless one, laid passage after passage.
 struct Strand {
