@@ -15,6 +15,7 @@ constexpr float ChaseLoopSeconds = ChaseSeconds * ChasePasses;
 constexpr float JumpscareSeconds = 2.4f;
 constexpr int ChaseStartTakes = 4;
 constexpr int JumpscareTakes = 3;
+constexpr int ArrivalTakes = 4;
 
 /// His throat, which is longer than a man's.
 constexpr Vowel Deep{480, 820, 1900};
@@ -261,6 +262,15 @@ Passage Breathing(Random& dice) {
     return {sound.LowPass(3200), time};
 }
 
+/// He is somewhere else, and nearer: his weight coming down on the floor there, his coat, and the breath he lets go.
+Signal Arrival(Random& dice) {
+    Signal sound =
+        Thump(dice.Range(44.0f, 52.0f), 0.3f).Level(0).Layer(Strike(dice, Stuffs::Floorboard, 700, 0.004f), -3);
+    sound.Layer(Creak(dice, Stuffs::Floorboard, 0.35f, {{0, 90}, {0.35f, 40}}), -9, 0.03f);
+    sound.Layer(Swish(dice, 0.35f, 900, 350), -10, 0.02f);
+    return sound.Layer(BreathOut(dice, 0.9f).LowPass(1800), -6, 0.15f).Reverb(Spaces::Room);
+}
+
 Signal Scramble(Random& dice) {
     Signal sound = Rustle(dice, 0.6f, 1400, 9000).Level(-2).Layer(Swish(dice, 0.35f, 900, 400), -2);
     sound.Layer(Strike(dice, Stuffs::Plywood, Blow::Padded), 0, 0.25f);
@@ -417,6 +427,7 @@ void OrderFrights(Recording& recording, Sounds& sounds) {
     recording.Takes(sounds.stalker.chaseStart, ChaseStartTakes, "Chase starts", -15, ChaseStart);
     recording.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);
     recording.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);
+    recording.Takes(sounds.stalker.arrival, ArrivalTakes, "He lands", -22, Arrival);
     recording.Endless(sounds.stalker.breathingLoop, "Breathing", -21, {{Breathing, 0}});
     recording.Endless(sounds.stalker.presenceLoop, "Presence", -30,
                       {{CrossFaded(Floor, PresenceSeconds, PresenceOverlap), 0, 0, 0.08f, 3},

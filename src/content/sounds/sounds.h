@@ -63,6 +63,8 @@ struct Sounds {
         ClipPtr breathingLoop;
         /// What is felt of him farther off.
         ClipPtr presenceLoop;
+        /// Where he has come to, when it is near.
+        ClipPtr arrival;
         ClipPtr chaseStart;
         ClipPtr chaseLoop;
         /// The death panel comes when it ends.

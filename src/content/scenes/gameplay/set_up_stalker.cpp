@@ -1,6 +1,7 @@
 #include "content/interface/chase_screens.h"
 #include "content/interface/marker.h"
 #include "content/scenes/gameplay/stage.h"
+#include "content/sounds/arrival.h"
 #include "content/sounds/sources.h"
 #include "content/sounds/trailing.h"
 #include "engine/graphics/camera.h"
@@ -98,6 +99,11 @@ StalkerAI& AddStalker(const Stage& stage) {
     GameObject& presence = object.AddChild("Presence");
     AddLoop(presence, stage.sounds.stalker.presenceLoop, {.near = 8, .far = 50});
     presence.Add<Trailing>();
+    // Each jump that brings him near is heard where he lands, so that his anger bringing him nearer is heard as it
+    // grows, and from where he is.
+    auto& arrival = object.AddChild("Arrival").Add<Arrival>();
+    arrival.source = AddPlacedSource(arrival.Object(), {.near = 8, .far = 40});
+    arrival.clip = stage.sounds.stalker.arrival;
 
     auto& stalker = object.Add<StalkerAI>();
     AddLongArms(object);
