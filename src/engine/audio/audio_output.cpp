@@ -398,7 +398,9 @@ public:
         }
         while (blocks.size() < BlocksAhead) {
             std::vector<std::int16_t> next = Take();
-            if (next.empty()) {
+            // A voice that nobody hears, being too far off, plays out what it has and is made no more until it is
+            // heard again: it goes on from there, which nobody can tell.
+            if (next.empty() && gain > 0) {
                 maker.Ask(feed);
                 next = Take();
             }

@@ -447,6 +447,30 @@ TEST_F(Hearing, AnEndlessClipPlaysOnWithoutAGapFromBlocksMadeAsItIsHeard) {
     EXPECT_GT(Listen().left.Peak(), 0.05f);
 }
 
+TEST_F(Hearing, AnEndlessClipOutOfEarshotIsNotMadeUntilItIsHeardAgain) {
+    auto passages = std::make_shared<std::atomic<int>>(0);
+    const PassageRecipe counted = [passages](Random& dice) {
+        ++*passages;
+        return Passage{Noise(dice, 0.5f), 0.5f};
+    };
+    // Made once as it is ordered, to find its level.
+    const ClipPtr hiss = EndlessClip("Hiss", {.strands = {{counted}}, .decibels = -20});
+    auto& source = Spawn<AudioSource>(Vec3{0, 0, 50});
+    source.spatialBlend = 1;
+    source.maxDistance = 20;
+    PlayLoop(&source, hiss);
+    const int measured = passages->load();
+    for (int i = 0; i < 20; ++i) {
+        EXPECT_LT(Listen().left.Peak(), 1e-3f);
+    }
+    EXPECT_EQ(passages->load(), measured);
+
+    source.Object().SetPosition({0, 0, 2});
+    Listen();
+    EXPECT_GT(Listen().left.Peak(), 0.02f);
+    EXPECT_GT(passages->load(), measured);
+}
+
 TEST_F(Hearing, OneAmbienceGivesWayToTheNextWithoutAGap) {
     const auto inside = std::make_shared<AmbienceProfile>(AmbienceProfile{.layers = {Tone(200)}});
     const auto outside = std::make_shared<AmbienceProfile>(AmbienceProfile{.layers = {Tone(3000)}});
