@@ -2,6 +2,7 @@
 
 #include "engine/core/maths.h"
 
+#include <functional>
 #include <numbers>
 
 namespace Content {
@@ -16,6 +17,72 @@ float PitchBetween(float lowestHertz, float highestHertz, float share) {
 
 float MiddleOf(const Stuff& stuff) {
     return PitchBetween(stuff.lowestHertz, stuff.highestHertz, 0.6f);
+}
+
+/// The mains in a coil from `from` seconds on, its pitch drifting and each harmonic swelling and fading by itself, as
+/// what is plugged in somewhere changes. `periodOf` gives each sway a period between the two, in seconds.
+Signal MainsHum(Random& dice, double from, float seconds, double hertz, int harmonics,
+                const std::function<double(float, float)>& periodOf) {
+    struct Sway {
+        double period = 1;
+        double depth = 0;
+        double phase = 0;
+
+        double At(double time) const { return depth * std::sin(2 * std::numbers::pi * time / period + phase); }
+    };
+    const auto sway = [&](float shortest, float longest, float lowest, float highest) {
+        const double period = periodOf(shortest, longest);
+        // A drift of this many hertz, as turns that come and go.
+        const double depth = dice.Range(lowest, highest) * period / (2 * std::numbers::pi);
+        return Sway{period, depth, dice.Range(0.0f, 2 * Pi)};
+    };
+    // The mains is never quite on its pitch: a slow drift of a few tenths of a hertz, and a faster waver on it.
+    const std::array drifts{sway(15, 40, 0.12f, 0.3f), sway(3, 8, 0.04f, 0.1f)};
+    struct Harmonic {
+        float cosine;
+        float sine;
+        Sway swell;
+    };
+    std::vector<Harmonic> overtones;
+    float heaviest = 0;
+    for (int harmonic = 1; harmonic <= harmonics; ++harmonic) {
+        const float phase = dice.Range(0.0f, 2 * Pi);
+        const float gain = dice.Signed() / static_cast<float>(harmonic);
+        heaviest += std::abs(gain);
+        overtones.push_back({gain * std::cos(phase),
+                             gain * std::sin(phase),
+                             {periodOf(1.5f, 7), dice.Range(0.15f, 0.5f), dice.Range(0.0f, 2 * Pi)}});
+    }
+    constexpr std::size_t swellEvery = 32;
+    std::vector<float> swells(overtones.size());
+    Signal hum(seconds);
+    for (std::size_t i = 0; i < hum.samples.size(); ++i) {
+        const double time = from + static_cast<double>(i) / SamplesPerSecond;
+        double turns = hertz * time;
+        for (const Sway& drift : drifts) {
+            turns += drift.At(time);
+        }
+        if (i % swellEvery == 0) {
+            for (std::size_t h = 0; h < overtones.size(); ++h) {
+                swells[h] = static_cast<float>(1 + overtones[h].swell.At(time));
+            }
+        }
+        // Each harmonic from the one below, by turning it once more.
+        const double angle = 2 * std::numbers::pi * (turns - std::floor(turns));
+        const auto cosine = static_cast<float>(std::cos(angle));
+        const auto sine = static_cast<float>(std::sin(angle));
+        float real = 1;
+        float imaginary = 0;
+        float sum = 0;
+        for (std::size_t h = 0; h < overtones.size(); ++h) {
+            const float turned = real * cosine - imaginary * sine;
+            imaginary = imaginary * cosine + real * sine;
+            real = turned;
+            sum += (imaginary * overtones[h].cosine + real * overtones[h].sine) * swells[h];
+        }
+        hum.samples[i] = sum / heaviest;
+    }
+    return hum;
 }
 
 } // namespace
@@ -79,71 +146,16 @@ Signal Rustle(Random& dice, float seconds, float hertz, float cracksPerSecond) {
 }
 
 Signal Hum(Random& dice, float seconds, float hertz, int harmonics) {
-    Signal hum(seconds);
-    const auto count = static_cast<double>(hum.samples.size());
-    if (hum.samples.empty()) {
-        return hum;
+    if (SamplesIn(seconds) == 0) {
+        return Signal();
     }
     // Whole cycles, and drifts and swells that come round whole too, so that it loops at any length.
-    const double cycles = std::max(1.0, std::round(static_cast<double>(seconds) * hertz));
-    const auto turnsOver = [&](float shortest, float longest) {
-        return std::max(1.0, std::round(static_cast<double>(seconds) / dice.Range(shortest, longest)));
+    const double length = static_cast<double>(SamplesIn(seconds)) / SamplesPerSecond;
+    const double cycles = std::max(1.0, std::round(length * hertz));
+    const auto wholeTurns = [&](float shortest, float longest) {
+        return length / std::max(1.0, std::round(length / dice.Range(shortest, longest)));
     };
-    // The mains is never quite on its pitch: a slow drift of a few tenths of a hertz, and a faster waver on it.
-    struct Sway {
-        double turns;
-        float depth;
-        float phase;
-    };
-    const auto sway = [&](float shortest, float longest, float lowestHertz, float highestHertz) {
-        const double turns = turnsOver(shortest, longest);
-        const float depth = dice.Range(lowestHertz, highestHertz) * seconds / (2 * Pi * static_cast<float>(turns));
-        return Sway{turns, depth, dice.Range(0.0f, 2 * Pi)};
-    };
-    const std::array drifts{sway(15, 40, 0.12f, 0.3f), sway(3, 8, 0.04f, 0.1f)};
-    // Each harmonic swells and fades by itself, as what is plugged in somewhere changes.
-    struct Harmonic {
-        float cosine;
-        float sine;
-        Sway swell;
-    };
-    std::vector<Harmonic> overtones;
-    for (int harmonic = 1; harmonic <= harmonics; ++harmonic) {
-        const float phase = dice.Range(0.0f, 2 * Pi);
-        const float gain = dice.Signed() / static_cast<float>(harmonic);
-        overtones.push_back({gain * std::cos(phase),
-                             gain * std::sin(phase),
-                             {turnsOver(1.5f, 7), dice.Range(0.15f, 0.5f), dice.Range(0.0f, 2 * Pi)}});
-    }
-    constexpr std::size_t swellEvery = 32;
-    std::vector<float> swells(overtones.size());
-    for (std::size_t i = 0; i < hum.samples.size(); ++i) {
-        const double along = static_cast<double>(i) / count;
-        double turns = cycles * along;
-        for (const Sway& drift : drifts) {
-            turns += drift.depth * std::sin(2 * Pi * drift.turns * along + drift.phase);
-        }
-        if (i % swellEvery == 0) {
-            for (std::size_t h = 0; h < overtones.size(); ++h) {
-                const Sway& swell = overtones[h].swell;
-                swells[h] = static_cast<float>(1 + swell.depth * std::sin(2 * Pi * swell.turns * along + swell.phase));
-            }
-        }
-        // Each harmonic from the one below, by turning it once more.
-        const double angle = 2 * Pi * turns;
-        const auto cosine = static_cast<float>(std::cos(angle));
-        const auto sine = static_cast<float>(std::sin(angle));
-        float real = 1;
-        float imaginary = 0;
-        float sum = 0;
-        for (std::size_t h = 0; h < overtones.size(); ++h) {
-            const float turned = real * cosine - imaginary * sine;
-            imaginary = imaginary * cosine + real * sine;
-            real = turned;
-            sum += (imaginary * overtones[h].cosine + real * overtones[h].sine) * swells[h];
-        }
-        hum.samples[i] = sum;
-    }
+    Signal hum = MainsHum(dice, 0, seconds, cycles / length, harmonics, wholeTurns);
     // And the coil buzzes a little, as loud as the current runs.
     constexpr float overlap = 0.25f;
     return hum.Level(0).Layer(CoilBuzz(dice, seconds + overlap, hertz).CrossFade(seconds), -20);
@@ -156,64 +168,9 @@ Signal CoilBuzz(Random& dice, float seconds, float hertz) {
 Signal SteadyHum(std::uint64_t character, double from, float seconds, float hertz, int harmonics) {
     Random dice(character);
     // Drifts and swells in time rather than in turns of a loop, so that any stretch of it is where the last one left.
-    struct Sway {
-        double period = 1;
-        double depth = 0;
-        double phase = 0;
-
-        double At(double time) const { return depth * std::sin(2 * std::numbers::pi * time / period + phase); }
-    };
-    const auto sway = [&dice](float shortest, float longest, float lowest, float highest) {
-        const double period = dice.Range(shortest, longest);
-        // A drift of this many hertz, as turns that come and go.
-        const double depth = dice.Range(lowest, highest) * period / (2 * std::numbers::pi);
-        return Sway{period, depth, dice.Range(0.0f, 2 * Pi)};
-    };
-    const std::array drifts{sway(15, 40, 0.12f, 0.3f), sway(3, 8, 0.04f, 0.1f)};
-    struct Harmonic {
-        float cosine;
-        float sine;
-        Sway swell;
-    };
-    std::vector<Harmonic> overtones;
-    float heaviest = 0;
-    for (int harmonic = 1; harmonic <= harmonics; ++harmonic) {
-        const float phase = dice.Range(0.0f, 2 * Pi);
-        const float gain = dice.Signed() / static_cast<float>(harmonic);
-        heaviest += std::abs(gain);
-        overtones.push_back({gain * std::cos(phase),
-                             gain * std::sin(phase),
-                             {dice.Range(1.5f, 7.0f), dice.Range(0.15f, 0.5f), dice.Range(0.0f, 2 * Pi)}});
-    }
-    constexpr std::size_t swellEvery = 32;
-    std::vector<float> swells(overtones.size());
-    Signal hum(seconds);
-    for (std::size_t i = 0; i < hum.samples.size(); ++i) {
-        const double time = from + static_cast<double>(i) / SamplesPerSecond;
-        double turns = hertz * time;
-        for (const Sway& drift : drifts) {
-            turns += drift.At(time);
-        }
-        if (i % swellEvery == 0) {
-            for (std::size_t h = 0; h < overtones.size(); ++h) {
-                swells[h] = static_cast<float>(1 + overtones[h].swell.At(time));
-            }
-        }
-        const double angle = 2 * std::numbers::pi * (turns - std::floor(turns));
-        const auto cosine = static_cast<float>(std::cos(angle));
-        const auto sine = static_cast<float>(std::sin(angle));
-        float real = 1;
-        float imaginary = 0;
-        float sum = 0;
-        for (std::size_t h = 0; h < overtones.size(); ++h) {
-            const float turned = real * cosine - imaginary * sine;
-            imaginary = imaginary * cosine + real * sine;
-            real = turned;
-            sum += (imaginary * overtones[h].cosine + real * overtones[h].sine) * swells[h];
-        }
-        hum.samples[i] = sum / heaviest;
-    }
-    return hum;
+    return MainsHum(dice, from, seconds, hertz, harmonics, [&dice](float shortest, float longest) {
+        return static_cast<double>(dice.Range(shortest, longest));
+    });
 }
 
 Signal Sparks(Random& dice, float seconds) {
