@@ -26,18 +26,19 @@ float ViewDistanceOf(const SceneryPlan::Piece& piece, float size, bool isIndoors
     return *std::ranges::lower_bound(ViewDistances, std::min(wanted, ViewDistances.back()));
 }
 
-std::vector<TexturePtr> TexturesOf(const SceneryPlan& plan) {
-    std::vector<TexturePtr> textures{nullptr};
-    const auto note = [&](const TexturePtr& texture) {
-        if (std::ranges::find(textures, texture) == textures.end()) {
-            textures.push_back(texture);
+std::vector<std::pair<TexturePtr, std::uint8_t>> TexturesOf(const SceneryPlan& plan) {
+    std::vector<std::pair<TexturePtr, std::uint8_t>> textures{{nullptr, 0}};
+    const auto note = [&](const TexturePtr& texture, std::uint8_t shelf) {
+        if (texture && std::ranges::find(textures, std::pair(texture, shelf)) == textures.end()) {
+            textures.emplace_back(texture, shelf);
         }
     };
     for (const SceneryPlan::Piece& piece : plan.pieces) {
         for (const SubMesh& subMesh : piece.mesh->subMeshes) {
-            if (subMesh.material) {
-                note(subMesh.material->texture);
-                note(subMesh.material->overlay);
+            if (const Material* material = subMesh.material.get()) {
+                const Style style = StyleOf(*material);
+                note(material->texture, style.textureShelf);
+                note(material->overlay ? material->overlay : material->texture, style.overlayShelf);
             }
         }
     }
@@ -74,8 +75,12 @@ struct Baked {
 
 Baked Bake(const SceneryPlan::Piece& piece, std::uint32_t pieceIndex, const BakedScenery& scenery) {
     const LightField& field = *scenery.lightField;
-    MeshPacker packer([&](const TexturePtr& texture) {
-        return static_cast<std::uint8_t>(std::ranges::find(scenery.textures, texture) - scenery.textures.begin());
+    MeshPacker packer([&](const TexturePtr& texture, std::uint8_t shelf) {
+        if (!texture) {
+            return std::uint8_t{0};
+        }
+        const auto found = std::ranges::find(scenery.textures, std::pair(texture, shelf));
+        return static_cast<std::uint8_t>(found - scenery.textures.begin());
     });
     Mesh placed;
     placed.Append(*piece.mesh, piece.pose);

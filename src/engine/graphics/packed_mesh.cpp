@@ -7,6 +7,8 @@ namespace {
 constexpr float MostEmission = 16;
 constexpr float MostReflectance = 8;
 
+} // namespace
+
 Style StyleOf(const Material& material) {
     return {.blend = material.blend,
             .isTwoSided = material.isTwoSided,
@@ -14,11 +16,10 @@ Style StyleOf(const Material& material) {
             .scroll = material.scroll,
             .jumpsPerSecond = material.jumpsPerSecond,
             .ripple = material.ripple,
-            .textureShelf = Texture::ShelfOf(material.texture.get()),
-            .overlayShelf = Texture::ShelfOf((material.overlay ? material.overlay : material.texture).get())};
+            .textureShelf = Texture::ShelfOf(material.texture.get(), material.blend != Blend::Opaque),
+            .overlayShelf = Texture::ShelfOf((material.overlay ? material.overlay : material.texture).get(),
+                                             material.blend != Blend::Opaque)};
 }
-
-} // namespace
 
 const PackedMesh& MeshPacker::Pack(const Source& source) {
     packed.vertices.clear();
@@ -51,8 +52,9 @@ const PackedMesh& MeshPacker::Pack(const Source& source) {
 void MeshPacker::Add(const Source& source, std::span<const std::uint32_t> indices, const Material& material) {
     const float emission = material.isUnlit ? std::max(material.emission, 1.0f) : material.emission;
     const glm::u8vec2 finish = ToPixel({emission / MostEmission, material.shine, 0, 0});
-    const glm::u8vec2 textures{numberOf(material.texture),
-                               numberOf(material.overlay ? material.overlay : material.texture)};
+    const Style style = StyleOf(material);
+    const glm::u8vec2 textures{numberOf(material.texture, style.textureShelf),
+                               numberOf(material.overlay ? material.overlay : material.texture, style.overlayShelf)};
     const float lit = material.isUnlit ? 0 : 1;
 
     // A vertex that an earlier material has used is added again, since it carries its material.

@@ -18,6 +18,8 @@ struct Style {
     bool operator==(const Style&) const = default;
 };
 
+Style StyleOf(const Material& material);
+
 /// A vertex with its material and its light, as data/shaders/surface.vert reads it.
 struct PackedVertex {
     Vec3 position;
@@ -50,8 +52,8 @@ struct PackedMesh {
 /// Packs one mesh after another into the same memory.
 class MeshPacker {
 public:
-    /// Is also asked about no texture.
-    using TextureNumbers = std::function<std::uint8_t(const TexturePtr&)>;
+    /// The number of a texture on a shelf (`Texture::ShelfOf`). Is also asked about no texture.
+    using TextureNumbers = std::function<std::uint8_t(const TexturePtr&, std::uint8_t)>;
 
     struct Source {
         std::span<const Vertex> vertices;

@@ -84,8 +84,8 @@ struct BakedScenery {
         std::uint32_t piece = 0;
     };
 
-    /// In the order of the vertices' numbers for them.
-    std::vector<TexturePtr> textures;
+    /// In the order of the vertices' numbers for them, each with its shelf (`Texture::ShelfOf`).
+    std::vector<std::pair<TexturePtr, std::uint8_t>> textures;
     /// Until the first picture that shows them: from then on the graphics device keeps them, for as long as the
     /// scenery lives, and the copy here is let go of. They are a tenth of the game's memory.
     mutable std::vector<PackedVertex> vertices;

@@ -21,15 +21,15 @@ std::shared_ptr<Texture> Texture::Painted(std::string name, int columns, int row
     return texture;
 }
 
-std::uint8_t Texture::ShelfOf(const Texture* texture) {
-    std::uint8_t shelf = 0;
+std::uint8_t Texture::ShelfOf(const Texture* texture, bool hasAlpha) {
+    std::size_t shelf = 0;
     if (texture) {
         const int size = std::max(texture->Width(), texture->Height());
-        while (shelf + 1U < WorldSizes.size() && WorldSizes.at(shelf + 1U) >= size) {
+        while (shelf + 1 < WorldSizes.size() && WorldSizes.at(shelf + 1) >= size) {
             ++shelf;
         }
     }
-    return shelf;
+    return static_cast<std::uint8_t>(shelf + (hasAlpha ? WorldSizes.size() : 0));
 }
 
 void Texture::LetGoOfPixels() const {

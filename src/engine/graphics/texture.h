@@ -28,9 +28,12 @@ inline Color ToColor(const Pixel& pixel) {
 class Texture {
 public:
     /// The graphics device keeps the world's textures of each of these sizes together, on a shelf of their own, so
-    /// that a small one takes no more room than it needs. Materials whose textures share shelves are drawn together.
+    /// that a small one takes no more room than it needs. What is drawn opaque has shelves of its own too, whose
+    /// textures have no alpha and are kept in 16 bits, 5 for red and blue and 6 for green, which the tape's grain
+    /// hides. Materials whose textures share shelves are drawn together.
     static constexpr std::array WorldSizes{256, 128, 64};
     static constexpr int WorldSize = WorldSizes.front();
+    static constexpr std::size_t ShelfCount = WorldSizes.size() * 2;
 
     enum class Filter : std::uint8_t { Smooth, Nearest };
 
@@ -43,9 +46,11 @@ public:
 
     Texture(int columns, int rows, Pixel fill = Pixel(255));
 
-    /// The index in `WorldSizes` of the smallest that holds it. No texture is plain white, which is on every shelf; it
-    /// is put with the largest.
-    static std::uint8_t ShelfOf(const Texture* texture);
+    /// The shelf of the smallest of `WorldSizes` that holds it, with or without alpha. No texture is plain white, which
+    /// is on every shelf; it is put with the largest.
+    static std::uint8_t ShelfOf(const Texture* texture, bool hasAlpha);
+    static int SizeOnShelf(std::size_t shelf) { return WorldSizes.at(shelf % WorldSizes.size()); }
+    static bool HasAlphaOnShelf(std::size_t shelf) { return shelf >= WorldSizes.size(); }
 
     /// `paint` is asked for the colour at the UV of each pixel's centre.
     static std::shared_ptr<Texture> Painted(std::string name, int columns, int rows,

@@ -123,15 +123,16 @@ bool Renderer::Ready(bool isHurried) {
 
 void Renderer::ExpectTextures() {
     for (const Scenery* shown : Running<Scenery>(runtime)) {
-        for (const TexturePtr& texture : shown->baked->textures) {
-            layers.Expect(texture);
+        for (const auto& [texture, shelf] : shown->baked->textures) {
+            layers.Expect(texture, shelf);
         }
     }
     for (const MeshRenderer* renderer : runtime.GetScene().FindAll<MeshRenderer>(Search::IncludeInactive)) {
         for (std::size_t i = 0; i < renderer->MaterialCount(); ++i) {
             if (const MaterialPtr material = renderer->GetMaterial(i)) {
-                layers.Expect(material->texture);
-                layers.Expect(material->overlay);
+                const Style style = StyleOf(*material);
+                layers.Expect(material->texture, style.textureShelf);
+                layers.Expect(material->overlay, style.overlayShelf);
             }
         }
     }

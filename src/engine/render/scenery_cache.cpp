@@ -70,7 +70,8 @@ bool SceneryCache::Send(const BakedScenery& scenery, Upload& upload, std::size_t
         upload.mesh.ReserveVertices(all.size());
     }
     std::vector<std::uint8_t> layerOf(scenery.textures.size());
-    std::ranges::transform(scenery.textures, layerOf.begin(), std::bind_front(&TextureLayers::LayerOf, &layers));
+    std::ranges::transform(scenery.textures, layerOf.begin(),
+                           [&](const auto& texture) { return layers.LayerOf(texture.first, texture.second); });
     const std::size_t end = std::min(all.size(), upload.written + std::min(most, all.size()));
     for (; upload.written < end; upload.written += VerticesPerUpload) {
         const auto some = all.subspan(upload.written, std::min(VerticesPerUpload, all.size() - upload.written));

@@ -50,10 +50,31 @@ std::vector<Texture> LevelsOf(const Texture& texture, int size) {
     return levels;
 }
 
-void UploadLevels(std::span<const Texture> levels, int layer) {
+/// Rounded to the nearest, which the driver's own conversion may not do.
+std::vector<std::uint16_t> InSixteenBits(const Texture& image) {
+    const auto round = [](int value, int bits) {
+        const int most = (1 << bits) - 1;
+        return (value * most + 127) / 255;
+    };
+    std::vector<std::uint16_t> packed;
+    packed.reserve(image.Pixels().size());
+    for (const Pixel& pixel : image.Pixels()) {
+        packed.push_back(
+            static_cast<std::uint16_t>(round(pixel.r, 5) << 11 | round(pixel.g, 6) << 5 | round(pixel.b, 5)));
+    }
+    return packed;
+}
+
+void UploadLevels(std::span<const Texture> levels, int layer, bool hasAlpha) {
     for (int level = 0; const Texture& image : levels) {
-        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level++, 0, 0, layer, image.Width(), image.Height(), 1, GL_RGBA,
-                        GL_UNSIGNED_BYTE, image.Pixels().data());
+        if (hasAlpha) {
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, image.Width(), image.Height(), 1, GL_RGBA,
+                            GL_UNSIGNED_BYTE, image.Pixels().data());
+        } else {
+            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, image.Width(), image.Height(), 1, GL_RGB,
+                            GL_UNSIGNED_SHORT_5_6_5, InSixteenBits(image).data());
+        }
+        ++level;
     }
 }
 
@@ -61,32 +82,33 @@ void UploadLevels(std::span<const Texture> levels, int layer) {
 
 TextureLayers::TextureLayers() {
     for (std::size_t index = 0; Shelf & shelf : shelves) {
-        shelf.size = Texture::WorldSizes.at(index++);
+        shelf.size = Texture::SizeOnShelf(index);
+        shelf.hasAlpha = Texture::HasAlphaOnShelf(index++);
         shelf.layers = {{.texture = white, .isDrawn = true}};
     }
 }
 
-std::uint8_t TextureLayers::LayerOf(const TexturePtr& texture) {
+std::uint8_t TextureLayers::LayerOf(const TexturePtr& texture, std::uint8_t shelf) {
     if (!texture) {
         return 0;
     }
-    Layer* layer = Find(texture);
+    Shelf& on = shelves.at(shelf);
+    Layer* layer = Find(texture, on);
     if (!layer) {
         return 0;
     }
     layer->isDrawn = true;
-    const std::vector<Layer>& layers = shelves.at(Texture::ShelfOf(texture.get())).layers;
-    return static_cast<std::uint8_t>(layer - layers.data());
+    return static_cast<std::uint8_t>(layer - on.layers.data());
 }
 
-void TextureLayers::Expect(const TexturePtr& texture) {
+void TextureLayers::Expect(const TexturePtr& texture, std::uint8_t shelf) {
     if (texture) {
-        Find(texture);
+        Find(texture, shelves.at(shelf));
     }
 }
 
-TextureLayers::Layer* TextureLayers::Find(const TexturePtr& texture) {
-    std::vector<Layer>& layers = shelves.at(Texture::ShelfOf(texture.get())).layers;
+TextureLayers::Layer* TextureLayers::Find(const TexturePtr& texture, Shelf& shelf) {
+    std::vector<Layer>& layers = shelf.layers;
     auto found = std::ranges::find_if(layers, [&](const Layer& layer) {
         return !layer.texture.owner_before(texture) && !texture.owner_before(layer.texture);
     });
@@ -159,8 +181,18 @@ void TextureLayers::Upload(std::size_t most, bool isDrawing) {
                 [&](std::size_t i) { stale[i].levels = LevelsOf(*stale[i].texture, shelves.at(stale[i].shelf).size); });
     for (const Stale& texture : stale) {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(LayersOf(texture.shelf)));
-        UploadLevels(texture.levels, texture.layer);
-        texture.texture->LetGoOfPixels();
+        UploadLevels(texture.levels, texture.layer, shelves.at(texture.shelf).hasAlpha);
+    }
+    // Only once it has gone up to every shelf that it is on.
+    for (const Stale& texture : stale) {
+        if (std::ranges::none_of(shelves, [&](const Shelf& shelf) {
+                return std::ranges::any_of(shelf.layers, [&](const Layer& layer) {
+                    return !layer.revision && !layer.texture.owner_before(texture.texture) &&
+                           !texture.texture.owner_before(layer.texture);
+                });
+            })) {
+            texture.texture->LetGoOfPixels();
+        }
     }
 }
 
@@ -168,8 +200,8 @@ void TextureLayers::Grow(Shelf& shelf, std::size_t index) {
     shelf.capacity = std::min((shelf.layers.size() / LayersAtATime + 1) * LayersAtATime, MostLayers);
     GlObject old = std::exchange(shelf.array, GlObject(GlObject::Kind::Texture));
     BindTexture(LayersOf(index), shelf.array);
-    glTexStorage3D(GL_TEXTURE_2D_ARRAY, LevelsOf(shelf.size), GL_RGBA8, shelf.size, shelf.size,
-                   static_cast<GLsizei>(shelf.capacity));
+    glTexStorage3D(GL_TEXTURE_2D_ARRAY, LevelsOf(shelf.size), shelf.hasAlpha ? GL_RGBA8 : GL_RGB565, shelf.size,
+                   shelf.size, static_cast<GLsizei>(shelf.capacity));
     glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
     CopyLayers(shelf, old);
 }

@@ -5,18 +5,18 @@
 
 #include <optional>
 
-/// Every texture of the world as a layer of an array, one array for each of `Texture::WorldSizes`, so that no draw
-/// call has to change textures and a small texture takes no more room than it needs.
+/// Every texture of the world as a layer of an array, one array for each shelf (`Texture::ShelfOf`), so that no draw
+/// call has to change textures and a texture takes no more room than it needs.
 class TextureLayers {
 public:
     TextureLayers();
 
-    /// The layer in the array of the texture's shelf (`Texture::ShelfOf`) is the texture's for as long as that lives,
-    /// and it is drawn with from now on. No texture is plain white, which is layer 0 of every array.
-    std::uint8_t LayerOf(const TexturePtr& texture);
+    /// The layer in the shelf's array is the texture's for as long as that lives, and it is drawn with from now on. No
+    /// texture is plain white, which is layer 0 of every array. A texture may be on more than one shelf.
+    std::uint8_t LayerOf(const TexturePtr& texture, std::uint8_t shelf);
     /// Gives the texture a layer before it is drawn with, to be uploaded one a picture, so that neither its upload nor
     /// a larger array holds up a picture in play.
-    void Expect(const TexturePtr& texture);
+    void Expect(const TexturePtr& texture, std::uint8_t shelf);
 
     /// Uploads what is drawn with and is new or has been edited, and one expected texture, and binds each shelf's
     /// array to its unit (`LayersOf`).
@@ -35,6 +35,7 @@ private:
     struct Shelf {
         /// Of each side of each layer.
         int size = 0;
+        bool hasAlpha = false;
         std::vector<Layer> layers;
         std::size_t capacity = 0;
         GlObject array{GlObject::Kind::Texture};
@@ -42,7 +43,7 @@ private:
         bool IsFull() const { return layers.size() > capacity; }
     };
 
-    Layer* Find(const TexturePtr& texture);
+    Layer* Find(const TexturePtr& texture, Shelf& shelf);
     /// Of those that are stale, `most`, and while `isDrawing` all that are drawn with besides.
     void Upload(std::size_t most, bool isDrawing);
 
@@ -50,5 +51,5 @@ private:
     static void CopyLayers(Shelf& shelf, const GlObject& from);
 
     TexturePtr white = std::make_shared<const Texture>(1, 1);
-    std::array<Shelf, Texture::WorldSizes.size()> shelves;
+    std::array<Shelf, Texture::ShelfCount> shelves;
 };

@@ -175,11 +175,14 @@ TEST_F(World, ATextureOnlyForTheWorldIsKeptOnlyOnTheDeviceAndLooksTheSameWhenThe
     EXPECT_GT(ColorOf({1, 0, 3}).b, 0.4f);
 }
 
-TEST_F(World, TexturesOfEachSizeShowTheirOwnColoursAsSceneryAndAsThingsAndSoDoesAnOverlayOfAnotherSize) {
+TEST_F(World, TexturesOfEachSizeAndCoverShowTheirOwnColoursAsSceneryAndAsThingsAndSoDoesAnOverlayOfAnotherSize) {
     const auto unlit = [](int size, Pixel colour, TexturePtr overlay = nullptr) {
         return MakeMaterial({.texture = WorldOnly(std::make_shared<Texture>(size, size, colour)),
                              .isUnlit = true,
                              .overlay = std::move(overlay)});
+    };
+    const auto cutOut = [](const MaterialPtr& opaque) {
+        return MakeMaterial({.texture = opaque->texture, .blend = Blend::CutOut, .isUnlit = true});
     };
     const Pixel red(255, 0, 0, 255);
     const Pixel green(0, 255, 0, 255);
@@ -189,7 +192,9 @@ TEST_F(World, TexturesOfEachSizeShowTheirOwnColoursAsSceneryAndAsThingsAndSoDoes
     plan.pieces.push_back({MakeMesh(BoxMesh(Vec3(0.8f), unlit(64, blue))), {{0.5f, 0.5f, 4}}});
     Bake();
     AddThing({-1.5f, -0.5f, 4}, Vec3(0.8f), unlit(64, blue));
-    AddThing({-0.5f, -0.5f, 4}, Vec3(0.8f), unlit(32, red));
+    const MaterialPtr small = unlit(32, red);
+    AddThing({-0.5f, -0.5f, 4}, Vec3(0.8f), small);
+    AddThing({1.5f, 0.5f, 4}, Vec3(0.8f), cutOut(small));
     AddThing({0.5f, -0.5f, 4}, Vec3(0.8f), unlit(200, green));
     // Where the vertices' alpha is 0, only the overlay shows.
     Mesh covered = BoxMesh(Vec3(0.8f), unlit(256, red, std::make_shared<Texture>(16, 16, blue)));
@@ -200,9 +205,10 @@ TEST_F(World, TexturesOfEachSizeShowTheirOwnColoursAsSceneryAndAsThingsAndSoDoes
 
     Photograph();
 
-    const std::array<std::pair<Vec3, Pixel>, 7> expected{{{{-1.5f, 0.5f, 4}, red},
+    const std::array<std::pair<Vec3, Pixel>, 8> expected{{{{-1.5f, 0.5f, 4}, red},
                                                           {{-0.5f, 0.5f, 4}, green},
                                                           {{0.5f, 0.5f, 4}, blue},
+                                                          {{1.5f, 0.5f, 4}, red},
                                                           {{-1.5f, -0.5f, 4}, blue},
                                                           {{-0.5f, -0.5f, 4}, red},
                                                           {{0.5f, -0.5f, 4}, green},
@@ -210,6 +216,7 @@ TEST_F(World, TexturesOfEachSizeShowTheirOwnColoursAsSceneryAndAsThingsAndSoDoes
     for (const auto& [place, colour] : expected) {
         EXPECT_EQ(Color(glm::step(0.4f, Vec3(ColorOf(place))), 1), ToColor(colour)) << place.x << ", " << place.y;
     }
+    EXPECT_TRUE(small->texture->Pixels().empty());
 }
 
 TEST_F(World, FogSwallowsWhatIsFarOffAndAnEvilSkyIsBlack) {
