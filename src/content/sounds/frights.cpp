@@ -338,10 +338,11 @@ Passage HeldBreath(Random& dice, float since) {
 }
 
 // What is felt of him before he is seen: a floor that throbs, slower than a heart and never in time, under strings
-// bowed too low that come and go, and far above them a breath of air through a gap that now and then rises. It is on
-// him, so that it grows as his anger brings him nearer; and it is gone when he jumps away to begin a chase. Each of
-// them comes and goes in its own strand's level, down to nothing at times, so that the floor is felt by its coming
-// back rather than always there.
+// bowed too low that swell and sink, and far above them a breath of air through a gap that now and then rises; and
+// around him the place giving under his weight. It is on him, so that it grows as his anger brings him nearer, and the
+// house is the more restless the nearer he is; and it is gone when he jumps away to begin a chase. The floor and the
+// air come and go in their own strands' levels, down to nothing at times, so that the floor is felt by its coming back
+// rather than always there.
 
 constexpr float PresenceSeconds = 8;
 constexpr float PresenceOverlap = 1.5f;
@@ -372,6 +373,18 @@ Passage Throbs(Random& dice) {
     return {throbs, time};
 }
 
+/// Where he stands, the place gives a little under a weight that shifts: a board, a joint, now and then a knock.
+Passage Weight(Random& dice) {
+    const float seconds = dice.Range(0.5f, 1.3f);
+    const Stuff& wood = dice.Chance(0.6f) ? Stuffs::Floorboard : Stuffs::Door;
+    const Contour shifting{{0, 8}, {seconds * dice.Range(0.3f, 0.7f), dice.Range(25.0f, 70.0f)}, {seconds, 10}};
+    Signal give = Creak(dice, wood, seconds, shifting).Level(0);
+    if (dice.Chance(0.35f)) {
+        give.Layer(Strike(dice, Stuffs::Floorboard, Blow::Padded), -4, seconds * dice.Range(0.2f, 0.9f));
+    }
+    return {give.LowPass(2200).Reverb(Spaces::Room), seconds + dice.Range(2.0f, 7.0f)};
+}
+
 // All those eyes have mouths as well. They come in one by one, and never in the same order.
 
 /// Bowed low by a section that leans on the note and eases off, and drifts from it and back: never as steady as the
@@ -387,7 +400,9 @@ Signal Choir(Random& dice, float seconds) {
         const Contour drifting = Contour::Wandering(dice, seconds, 0.2f, Note(-36.7f), Note(-35.1f)) * shaking;
         section.Add(Strings(dice, seconds, drifting, 1, 0));
     }
-    section.LowPass(300).Level(0);
+    // As a real section's bodies give little of a note this low, it is heard by its overtones, and the floor under
+    // them is left to his presence, which would be lost under it.
+    section.HighPass(110).LowPass(300).Level(0);
     // The hair on the strings.
     section.Layer(Noise(dice, seconds).BandPass(Note(-12), 1.5f).LowPass(900), -20);
     return section.Shape(swelling).Reverb(Spaces::Void);
@@ -419,7 +434,7 @@ Passage Whispers(Random& dice) {
 } // namespace
 
 void OrderFrights(Recording& recording, Sounds& sounds) {
-    recording.Endless(sounds.night.evilLoop, "Evil night", -39,
+    recording.Endless(sounds.night.evilLoop, "Evil night", -42,
                       {{CrossFaded(Choir, 8, 2), -7}, {Voices, 0}, {Whispers, -4}}, true);
     recording.PhrasedLoop(sounds.stalker.chaseLoop, "Chase", -14, ChaseSeconds, Chase);
     recording.WideShot(sounds.stalker.dread, "Dread", -24, Dread);
@@ -429,11 +444,12 @@ void OrderFrights(Recording& recording, Sounds& sounds) {
     recording.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);
     recording.Takes(sounds.stalker.arrival, ArrivalTakes, "He lands", -22, Arrival);
     recording.Endless(sounds.stalker.breathingLoop, "Breathing", -21, {{Breathing, 0}});
-    recording.Endless(sounds.stalker.presenceLoop, "Presence", -30,
+    recording.Endless(sounds.stalker.presenceLoop, "Presence", -27,
                       {{CrossFaded(Floor, PresenceSeconds, PresenceOverlap), 0, 0, 0.08f, 3},
                        {CrossFaded(Gap, PresenceSeconds, PresenceOverlap), -8, 0, 0.05f, 3},
-                       {CrossFaded(LowStrings, PresenceSeconds, PresenceOverlap), -9, 0, 0.06f, 2},
-                       {Throbs, -2}});
+                       {CrossFaded(LowStrings, PresenceSeconds, PresenceOverlap), -4, 0.4f, 0.06f},
+                       {Throbs, -2},
+                       {Weight, -3}});
     recording.OneShot(sounds.hiding.scramble, "Scramble", -24, Scramble);
     recording.Endless(sounds.hiding.waitingLoop, "Waiting", -24, {{Heart, 0}, {HeldBreath, -6}});
 }

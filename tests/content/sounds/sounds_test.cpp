@@ -244,6 +244,33 @@ TEST(Clips, TheEvilNightIsBowedLowAndNotAHumOfTheMains) {
     EXPECT_LT(held, 0.62f);
 }
 
+TEST(Clips, UnderTheEvilNightHisPresenceIsHeardComingNear) {
+    // Ten metres off, where he stands before a chase, his presence is 2 dB under its own level; the floor of it, which
+    // is what grows as he comes, has to stand well out of the night's strings, or nothing is heard to grow.
+    const auto floorOf = [](const ClipPtr& clip) {
+        const Signal floor = ChannelOf(*clip, 0, 60).HighPass(35).LowPass(70);
+        return RootMeanSquare(floor, 0, floor.Seconds());
+    };
+    EXPECT_GT(Decibels(floorOf(TheSounds().stalker.presenceLoop) / floorOf(TheSounds().night.evilLoop)) - 2, 12);
+}
+
+TEST(Clips, WhereHeStandsThePlaceGivesUnderHisWeight) {
+    // Above his floor and his strings, a creak or a knock is a tenth of a second that stands far out of the rest.
+    const Signal above = FirstChannel(TheSounds().stalker.presenceLoop).HighPass(400);
+    std::vector<float> blocks;
+    for (float time = 0; time + 0.1f <= above.Seconds(); time += 0.1f) {
+        blocks.push_back(Decibels(RootMeanSquare(above, time, time + 0.1f)));
+    }
+    std::vector<float> sorted = blocks;
+    std::ranges::sort(sorted);
+    const float median = sorted[sorted.size() / 2];
+    int gives = 0;
+    for (std::size_t i = 1; i < blocks.size(); ++i) {
+        gives += blocks[i] > median + 10 && blocks[i - 1] <= median + 10 ? 1 : 0;
+    }
+    EXPECT_GT(static_cast<float>(gives) / above.Seconds() * 60, 3);
+}
+
 TEST(Clips, TheNightsBellComesInOverAMomentOutOfTheSetsHum) {
     const Sounds::Night& night = TheSounds().night;
     // What the set gives out still hangs there when the bell is struck, half a second after it.
