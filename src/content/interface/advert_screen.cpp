@@ -54,6 +54,8 @@ void AddAdvertScreen(GameObject& canvas) {
     auto& bell = panel.Add<AudioSource>();
     bell.clip = Shared<MenuSounds>()->advert;
     bell.playOnEnable = true;
+    // Closing the advert lets its bell ring out rather than cutting it.
+    bell.stopSeconds = 1;
 
     AddTerm(panel, "AdvertNotice", At(Anchor::TopLeft, {ScreenMargin, -ScreenMargin}, {760, 36}), Lettering::Body,
             Align::Left);

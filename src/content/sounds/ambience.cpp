@@ -478,7 +478,7 @@ void OrderAmbience(Recording& recording, Sounds& sounds) {
     inside->layers.resize(2);
     // Under the air, the wiring in the walls, which swells as something somewhere is switched on.
     recording.Endless(inside->layers[0], "House air", -41,
-                      {{CrossFaded(Air, 8, 1.5f), 0, 0.35f, 0.05f}, {CrossFaded(Wiring, 8, 1.5f), -6.5f, 0.35f, 0.05f}},
+                      {{CrossFaded(Air, 8, 1.5f), 0, 0.35f, 0.05f}, {CrossFaded(Wiring, 8, 1.5f), -12, 0.35f, 0.05f}},
                       true);
     // Comes and goes, over half a minute or so, down to all but nothing.
     recording.Endless(inside->layers[1], "Unease", -44, {{CrossFaded(Unease, 12, 3), 0, 0.1f, 0.04f}});

@@ -7,6 +7,7 @@ namespace {
 // From a leaf's use to its meeting the frame.
 constexpr float LargeLeafSeconds = 0.76f;
 constexpr float SmallLeafSeconds = 0.42f;
+constexpr int DoorTakes = 4;
 
 /// How a leaf moves.
 struct Door {
@@ -96,11 +97,12 @@ Signal Knocking(Random& dice) {
     return sound.Reverb({5, 0.9f, 2000, -11});
 }
 
+/// A door is used again and again in a night, and no two pulls of a handle sound alike.
 void OrderDoor(Recording& recording, DoorSounds& sounds, const std::string& name, const Door& door) {
     const auto of = [&door](auto move) { return [&door, move](Random& dice) { return move(dice, door); }; };
-    recording.OneShot(sounds.open, name + " opens", door.decibels - 3, of(Open));
-    recording.OneShot(sounds.close, name + " closes", door.decibels, of(Close));
-    recording.OneShot(sounds.locked, name + " is locked", door.decibels - 2, of(Locked));
+    recording.Takes(sounds.open, DoorTakes, name + " opens", door.decibels - 5, of(Open));
+    recording.Takes(sounds.close, DoorTakes, name + " closes", door.decibels, of(Close));
+    recording.Takes(sounds.locked, DoorTakes, name + " is locked", door.decibels - 2, of(Locked));
 }
 
 } // namespace

@@ -437,7 +437,7 @@ void OrderFrights(Recording& recording, Sounds& sounds) {
     recording.Endless(sounds.night.evilLoop, "Evil night", -42,
                       {{CrossFaded(Choir, 8, 2), -7}, {Voices, 0}, {Whispers, -4}}, true);
     recording.PhrasedLoop(sounds.stalker.chaseLoop, "Chase", -14, ChaseSeconds, Chase);
-    recording.WideShot(sounds.stalker.dread, "Dread", -24, Dread);
+    recording.WideShot(sounds.stalker.dread, "Dread", -31, Dread);
     recording.WideTakes(sounds.stalker.jumpscare, JumpscareTakes, "Jumpscare", -10, Jumpscare);
     recording.Takes(sounds.stalker.chaseStart, ChaseStartTakes, "Chase starts", -15, ChaseStart);
     recording.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);
