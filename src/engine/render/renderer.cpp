@@ -57,23 +57,29 @@ bool Renderer::DrawWorld(bool isHurried) {
     if (!Ready(isHurried)) {
         return false;
     }
-    const View view(*camera, Qualities.at(display.QualityLevel()));
+    const Quality& quality = Qualities.at(display.QualityLevel());
+    MakePipeline(quality);
+    sharesToDraw = isHurried ? 0 : sharesToDraw;
+    const bool isWarmingUp = sharesToDraw > 0;
+    // A window shows the picture before this one, so that drawing this one never waits for it to be finished.
+    const bool isBehind = wasDrawing && !isHurried && !isWarmingUp && pipeline->HasPicture();
+    if (isBehind) {
+        pipeline->BeginBehind();
+    }
+
+    const View view(*camera, quality);
     queue.Begin(view);
     scenery.Queue(runtime, view, queue);
     models.Queue(runtime, view, queue);
     particles.Queue(runtime, view, queue);
     queue.Sort();
-    sharesToDraw = isHurried ? 0 : sharesToDraw;
-    const bool isWarmingUp = sharesToDraw > 0;
     if (isWarmingUp) {
         queue.KeepShare(WarmUpShares - sharesToDraw, WarmUpShares);
         --sharesToDraw;
     }
 
-    MakePipeline(view.quality);
     layers.Bind();
-    // A window shows the picture before this one, so that drawing this one never waits for it to be finished.
-    if (wasDrawing && !isHurried && !isWarmingUp && pipeline->HasPicture()) {
+    if (isBehind) {
         pipeline->DrawBehind(queue, view, display.size, TapeDamage());
     } else {
         pipeline->Draw(queue, view, display.size, TapeDamage());

@@ -10,6 +10,8 @@ constexpr float WideAspect = 16.0f / 9;
 constexpr int ScanLines = 240;
 /// Lines that are finer, or not a whole number of pixels apart, beat against the screen's own.
 constexpr int LeastPixelsPerLine = 3;
+/// The scene is handed over in as many parts, so that the device draws each while the next is handed over.
+constexpr std::size_t SceneShares = 3;
 
 glm::ivec2 PictureSize(const Quality& quality, glm::ivec2 screenSize) {
     // So that the glow's pixels each cover whole ones.
@@ -60,20 +62,21 @@ void WorldPipeline::Draw(const DrawQueue& queue, const View& view, glm::ivec2 sc
     }
 }
 
+void WorldPipeline::BeginBehind() {
+    for (std::size_t pass = 0; pass < RecordPasses(); ++pass) {
+        Record(shots.at(latest), pass);
+    }
+    glFlush();
+}
+
 void WorldPipeline::DrawBehind(const DrawQueue& queue, const View& view, glm::ivec2 screenSize, float damage) {
-    const Shot& last = shots.at(latest);
     latest = 1 - latest;
     const Shot& shot = BeginShot(view, screenSize, damage);
-    // The first pass of the last shot goes before the shadows, while nothing else is being drawn, and each of the
-    // others after a share of the scene, which is drawn while the pass before it is handed over.
-    Record(last, 0);
     DrawShadows(queue, view);
-    const std::vector<std::size_t> shares = Shares(queue.Solid(), RecordPasses());
-    for (std::size_t pass = 0; pass < RecordPasses(); ++pass) {
-        if (pass > 0) {
-            Record(last, pass);
-        }
-        DrawScene(shot, queue, view, {shares.at(pass), shares.at(pass + 1), pass == 0, pass + 1 == RecordPasses()});
+    const std::vector<std::size_t> shares = Shares(queue.Solid(), SceneShares);
+    for (std::size_t share = 0; share < SceneShares; ++share) {
+        DrawScene(shot, queue, view, {shares.at(share), shares.at(share + 1), share == 0, share + 1 == SceneShares});
+        glFlush();
     }
 }
 

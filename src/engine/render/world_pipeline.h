@@ -7,9 +7,10 @@
 
 /// The passes that turn a queue into a picture on tape, set up for one quality.
 ///
-/// A pass that reads what another drew waits until all that was handed over before it is finished, and meanwhile no
-/// triangles are handed over. So a window's picture is put on tape while the next is drawn, their passes taking turns,
-/// so that what was handed over last is being drawn while the next share of the scene is handed over.
+/// The device draws what it is handed in order, a target at a time, while more is handed over, and a picture is shown
+/// only once all that was handed over before it is drawn. So a window's picture is put on tape while the next is
+/// drawn: the passes that put it on tape are handed over before the next queue is made, and are drawn meanwhile; then
+/// the next scene is handed over in shares, each drawn while the one after it is handed over.
 class WorldPipeline {
 public:
     WorldPipeline(const std::filesystem::path& shaderFolder, const Quality& drawnAt, MeshPacker& packer);
@@ -20,10 +21,13 @@ public:
 
     /// Draws the view and puts it on tape. `damage` is the tape volume's weight.
     void Draw(const DrawQueue& queue, const View& view, glm::ivec2 screenSize, float damage);
-    /// Puts the last picture drawn on tape, and draws the view, for the next call of either to put on tape. The
-    /// picture on tape is one behind the game. There must be a last picture.
+    /// Puts the last picture drawn on tape, which the device does while the next queue is made. There must be a last
+    /// picture.
+    void BeginBehind();
+    /// Draws the view for the next `BeginBehind` to put on tape, so that the picture on tape is one behind the game.
+    /// Comes after a `BeginBehind`.
     void DrawBehind(const DrawQueue& queue, const View& view, glm::ivec2 screenSize, float damage);
-    /// Whether a picture has been drawn that `DrawBehind` can put on tape.
+    /// Whether a picture has been drawn that `BeginBehind` can put on tape.
     bool HasPicture() const { return hasPicture; }
     /// Stretches the picture on tape over the bound target: the upscale of the small picture to the window.
     void Enlarge(glm::ivec2 screenSize);
