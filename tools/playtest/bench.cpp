@@ -78,11 +78,20 @@ private:
     float length = 0;
 };
 
+double Milliseconds(clockid_t clock) {
+    timespec time{};
+    clock_gettime(clock, &time);
+    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+}
+
 /// The processor time that this thread has had, which other work on the machine does not lengthen.
 double ThreadMilliseconds() {
-    timespec time{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &time);
-    return static_cast<double>(time.tv_sec) * 1000 + static_cast<double>(time.tv_nsec) / 1e6;
+    return Milliseconds(CLOCK_THREAD_CPUTIME_ID);
+}
+
+/// That of all the program's threads, the rasteriser's among them: what a frame costs a machine that has other work.
+double ProcessMilliseconds() {
+    return Milliseconds(CLOCK_PROCESS_CPUTIME_ID);
 }
 
 double PeakMegabytes() {
@@ -182,9 +191,11 @@ bool Bench(SessionOptions options, int quality, const std::filesystem::path& fra
     std::size_t allTriangles = 0;
     std::size_t mostObjects = 0;
     double threadTime = 0;
+    double processTime = 0;
     for (int frame = -WarmUpFrames; frame < FrameCount; ++frame) {
         if (frame == 0) {
             threadTime = ThreadMilliseconds();
+            processTime = ProcessMilliseconds();
         }
         const Stopwatch stopwatch;
         walk.Lead(camera, static_cast<float>(std::max(frame, 0)) / FrameCount);
@@ -206,15 +217,16 @@ bool Bench(SessionOptions options, int quality, const std::filesystem::path& fra
     }
 
     threadTime = ThreadMilliseconds() - threadTime;
+    processTime = ProcessMilliseconds() - processTime;
 
     std::ranges::sort(frames);
     fmt::print("{} frames at {} quality, of {} triangles on average and up to {}, in a scene of up to {} objects\n",
                FrameCount, Display::QualityNames.at(quality), allTriangles / FrameCount, mostTriangles, mostObjects);
     fmt::print(R"({{"fps": {:.1f}, "frame_ms_p99": {:.2f}, "simulation_ms": {:.3f}, "main_thread_ms": {:.2f}, )"
-               R"("load_ms": {:.0f}, "load_frame_ms_max": {:.0f}, "rss_mb": {:.0f}}})"
+               R"("all_threads_ms": {:.1f}, "load_ms": {:.0f}, "load_frame_ms_max": {:.0f}, "rss_mb": {:.0f}}})"
                "\n",
                1000 * FrameCount / std::reduce(frames.begin(), frames.end()), frames[FrameCount * 99 / 100],
-               simulationTime / FrameCount, threadTime / FrameCount, loads.playToNight, loads.longestFrame,
-               PeakMegabytes());
+               simulationTime / FrameCount, threadTime / FrameCount, processTime / FrameCount, loads.playToNight,
+               loads.longestFrame, PeakMegabytes());
     return session.ErrorCount() == 0;
 }
