@@ -25,6 +25,10 @@ struct Sounds {
     Sounds();
 
     struct Footsteps {
+        /// A walk is what the player hears most of his own: it has to stand out from the quiet of a house, and no
+        /// more than that.
+        static constexpr float WalkVolume = 0.7f;
+
         SurfaceSounds wood;
         SurfaceSounds carpet;
         SurfaceSounds tile;

@@ -68,11 +68,13 @@ void AmbiencePlayer::BeginLull(Deck& deck) const {
 
 void AmbiencePlayer::PlayIncident(Deck& deck) const {
     const std::vector<AmbienceIncident>& kinds = deck.profile->incidents;
-    deck.lastIncident = (deck.lastIncident + DecorDice().Range(1, static_cast<int>(kinds.size()))) % kinds.size();
-    const AmbienceIncident& incident = kinds[deck.lastIncident];
+    const auto kind = static_cast<std::size_t>(deck.kinds.Deal(static_cast<int>(kinds.size()), DecorDice()));
+    const AmbienceIncident& incident = kinds[kind];
     if (incident.takes.empty()) {
         return;
     }
+    deck.takes.resize(kinds.size());
+    const int take = deck.takes[kind].Deal(static_cast<int>(incident.takes.size()), DecorDice());
 
     const float bearing = incident.bearing ? *incident.bearing + DecorDice().Range(-BearingSpread, BearingSpread)
                                            : DecorDice().Range(0.0f, 360.0f);
@@ -80,5 +82,5 @@ void AmbiencePlayer::PlayIncident(Deck& deck) const {
     AudioSource& voice = *deck.incidents[deck.nextVoice];
     deck.nextVoice = (deck.nextVoice + 1) % deck.incidents.size();
     voice.Object().SetPosition(Service<AudioMixer>().Listener().position + direction * IncidentDistance);
-    voice.PlayOneShot(DecorDice().Pick(incident.takes));
+    voice.PlayOneShot(incident.takes[static_cast<std::size_t>(take)]);
 }

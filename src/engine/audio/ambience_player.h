@@ -7,7 +7,7 @@
 
 /// A kind of sound that is heard now and then, from its own kind of place around the listener.
 struct AmbienceIncident {
-    /// One of these is drawn each time.
+    /// Dealt in turn (`Shuffle`).
     std::vector<ClipPtr> takes;
     /// Degrees above the listener's ears at which it is placed, or below them when negative.
     float elevation = 0;
@@ -20,7 +20,7 @@ struct AmbienceIncident {
 struct AmbienceProfile {
     /// Loop together without a break. Lengths that do not divide each other take long to come round together.
     std::vector<ClipPtr> layers;
-    /// One kind at a time is heard, and never the same kind twice running.
+    /// One kind at a time is heard, dealt in turn (`Shuffle`): a kind comes again only once all the others have.
     std::vector<AmbienceIncident> incidents;
     float shortestLull = 8;
     float longestLull = 20;
@@ -48,7 +48,9 @@ private:
         /// From 0, silent, to 1.
         float level = 0;
         float lullLeft = 0;
-        std::size_t lastIncident = 0;
+        Shuffle kinds;
+        /// Of each kind's takes.
+        std::vector<Shuffle> takes;
     };
 
     void OnCreate() override { ClaimInstance(); }

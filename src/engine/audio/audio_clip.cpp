@@ -101,30 +101,17 @@ std::unique_ptr<ClipStream> AudioClip::Stream(std::uint64_t seed) const {
     return maker(seed);
 }
 
-namespace {
-
-/// One of `count`, never `last` while there are two or more, and then remembered as the last.
-int AnyButLast(std::atomic<int>& last, int count, Random& dice) {
-    const int before = last.load();
-    // A step of one to count - 1 round from the last.
-    const int next = before < 0 || count == 1 ? dice.Range(0, count) : (before + dice.Range(1, count)) % count;
-    last.store(next);
-    return next;
-}
-
-} // namespace
-
 ClipPtr PickTake(const ClipPtr& clip, Random& dice) {
     if (!clip || clip->takes.empty()) {
         return clip;
     }
-    const int take = AnyButLast(clip->lastTake, static_cast<int>(clip->takes.size()), dice);
+    const int take = clip->takesDealt.Deal(static_cast<int>(clip->takes.size()), dice);
     return clip->takes.at(static_cast<std::size_t>(take));
 }
 
 double PickStart(const AudioClip& clip, Random& dice) {
     const int phrases = clip.phrase > 0 ? static_cast<int>(clip.Length() / clip.phrase + 0.01f) : 0;
-    return phrases > 1 ? AnyButLast(clip.lastPhrase, phrases, dice) * static_cast<double>(clip.phrase) : 0;
+    return phrases > 1 ? clip.phrasesDealt.Deal(phrases, dice) * static_cast<double>(clip.phrase) : 0;
 }
 
 std::size_t AudioClip::StoredBytes() const {

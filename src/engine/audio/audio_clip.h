@@ -1,5 +1,7 @@
 #pragma once
 
+#include "engine/core/random.h"
+
 #include <atomic>
 #include <cstdint>
 #include <functional>
@@ -7,8 +9,6 @@
 #include <span>
 #include <string>
 #include <vector>
-
-class Random;
 
 /// The samples of an endless sound, made as they are heard: a little at a time, and never the same twice.
 class ClipStream {
@@ -60,9 +60,9 @@ public:
     AudioClip(std::string clipName, int channelCount, std::vector<std::int16_t> samples);
     AudioClip(std::string clipName, int channelCount, int sampleRate, std::vector<std::int16_t> samples);
     AudioClip(std::string clipName, int channelCount, int sampleRate, std::vector<std::uint8_t> muLawCodes);
-    /// Several takes of one sound, all of one form, of which each play picks one, never the one picked last. A loop
-    /// of phrases `phraseSeconds` long starts at any one of them. The clip keeps no samples of its own, and is as long
-    /// as its longest take.
+    /// Several takes of one sound, all of one form, of which each play deals one (`Shuffle`). A loop of phrases
+    /// `phraseSeconds` long starts at any one of them, dealt in the same way. The clip keeps no samples of its own, and
+    /// is as long as its longest take.
     AudioClip(std::string clipName, std::vector<std::shared_ptr<const AudioClip>> clipTakes, float phraseSeconds = 0);
     /// An endless sound, of which every voice is made by `streamMaker`.
     AudioClip(std::string clipName, int channelCount, int sampleRate, StreamMaker streamMaker);
@@ -106,9 +106,9 @@ private:
     std::vector<std::shared_ptr<const AudioClip>> takes;
     float phrase = 0;
     StreamMaker maker;
-    /// Which of the takes was played last, and from which phrase a loop of it last started.
-    mutable std::atomic<int> lastTake = -1;
-    mutable std::atomic<int> lastPhrase = -1;
+    /// Which of the takes have been played, and from which phrases a loop of it has started.
+    mutable Shuffle takesDealt;
+    mutable Shuffle phrasesDealt;
 };
 
 using ClipPtr = std::shared_ptr<const AudioClip>;

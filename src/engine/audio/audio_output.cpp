@@ -11,6 +11,8 @@
 #include <pthread.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cmath>
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -18,6 +20,7 @@
 #include <optional>
 #include <thread>
 #include <unordered_map>
+#include <utility>
 
 namespace {
 
@@ -33,6 +36,9 @@ constexpr double PauseSeconds = 0.03;
 constexpr double SceneFadeSeconds = 0.6;
 /// A fade runs evenly in decibels, from or down to this, and then the rest is silence.
 constexpr float FadeDecibels = -60;
+/// A voice is turned down no faster than this, in decibels a second. Nothing that moves through the world falls
+/// silent at once, and what is carried off in a moment, as a revive takes him far away, fades rather than being cut.
+constexpr float QuickestFallDecibelsPerSecond = 80;
 
 /// So many blocks of an endless voice wait on the device ahead of the one it plays: enough to ride out a slow frame
 /// or a busy machine, and few enough to hold little.
@@ -445,7 +451,11 @@ private:
     void Sound(const Voice& voice, double now, float welcome) {
         began = began.value_or(now);
         const float rise = voice.startSeconds > 0 ? FadeGain((now - *began) / voice.startSeconds) : 1;
-        gain = voice.gain * welcome * rise;
+        const float wanted = voice.gain * welcome * rise;
+        const double since = std::exchange(soundedAt, now).value_or(now);
+        const float quickestFall =
+            std::pow(10.0f, -QuickestFallDecibelsPerSecond * static_cast<float>(now - since) / 20);
+        gain = std::max(wanted, gain * quickestFall);
         alSourcef(source, AL_GAIN, gain);
         alSourcef(source, AL_PITCH, voice.pitch);
         // An endless voice goes on by its blocks, and a looping queue would play them all again.
@@ -488,6 +498,7 @@ private:
     float sent = 0;
     float gain = 0;
     std::optional<double> began;
+    std::optional<double> soundedAt;
     std::optional<double> pausedSince;
     std::optional<Fade> fade;
     std::optional<double> dueToGo;

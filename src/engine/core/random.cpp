@@ -4,7 +4,36 @@
 
 #include <stb/stb_perlin.h>
 
+#include <algorithm>
+#include <bit>
 #include <random>
+
+Shuffle& Shuffle::operator=(const Shuffle& other) {
+    dealt = other.dealt.load();
+    last = other.last.load();
+    return *this;
+}
+
+int Shuffle::Deal(int count, Random& dice) {
+    count = std::clamp(count, 1, 64);
+    const std::uint64_t all = count == 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << count) - 1;
+    std::uint64_t out = dealt.load() & all;
+    if (out == all) {
+        out = 0;
+    }
+    std::uint64_t open = all & ~out;
+    // Within a round the last is among those dealt; a new round keeps it back for one deal.
+    if (const int before = last.load(); count > 1 && before >= 0 && before < count) {
+        open &= ~(std::uint64_t{1} << before);
+    }
+    for (int skip = dice.Range(0, std::popcount(open)); skip > 0; --skip) {
+        open &= open - 1;
+    }
+    const int card = std::countr_zero(open);
+    dealt = out | std::uint64_t{1} << card;
+    last = card;
+    return card;
+}
 
 std::uint64_t FreshSeed() {
     std::random_device device;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 #include <iterator>
 
@@ -36,6 +37,24 @@ public:
 
 private:
     std::uint64_t state;
+};
+
+/// Deals one of `count` at a time as a shuffled deck does: none again until every one has been dealt, and never the
+/// same one twice running, not even across a shuffle. It may be dealt from on several threads at once, as a clip that
+/// every runtime shares is; of up to 64.
+class Shuffle {
+public:
+    Shuffle() = default;
+    Shuffle(const Shuffle& other) : dealt(other.dealt.load()), last(other.last.load()) {}
+    Shuffle& operator=(const Shuffle& other);
+    ~Shuffle() = default;
+
+    int Deal(int count, Random& dice);
+
+private:
+    /// A bit for each dealt since the last shuffle.
+    std::atomic<std::uint64_t> dealt = 0;
+    std::atomic<int> last = -1;
 };
 
 /// A seed that no other run has.

@@ -192,6 +192,8 @@ TEST_F(Hearing, ASoundFadesWithDistanceAndIsGoneBeyondItsReach) {
     source.maxDistance = 21;
     const auto levelAt = [&](float distance) {
         head.SetPosition({0, 0, 21 - distance});
+        // Once it has had time to fall.
+        Run(1s);
         return Listen().left.Peak();
     };
 
@@ -202,6 +204,18 @@ TEST_F(Hearing, ASoundFadesWithDistanceAndIsGoneBeyondItsReach) {
     EXPECT_LT(levelAt(22), 1e-4f);
     source.spatialBlend = 0;
     EXPECT_GT(levelAt(22), 0.2f);
+}
+
+TEST_F(Hearing, ASoundCarriedOffInAMomentFadesRatherThanBeingCut) {
+    AudioSource& source = Place({0, 0, 2});
+    const float before = Listen().left.Peak();
+    source.Object().SetPosition({0, 0, 80});
+    EXPECT_GT(Listen().left.Peak(), before / 10);
+    Run(1s);
+    EXPECT_LT(Listen().left.Peak(), 1e-4f);
+    // Coming near again is heard at once.
+    source.Object().SetPosition({0, 0, 2});
+    EXPECT_GT(Listen().left.Peak(), before * 0.9f);
 }
 
 TEST_F(Hearing, PitchPauseAndStopReachTheDevice) {
@@ -489,7 +503,7 @@ TEST_F(Hearing, OneAmbienceGivesWayToTheNextWithoutAGap) {
     EXPECT_EQ(runtime.Get<AudioMixer>().Voices().size(), 1);
 }
 
-TEST_F(Sources, AClipOfTakesPlaysEachOfThemButNeverOneTwiceRunning) {
+TEST_F(Sources, AClipOfTakesPlaysEachOfThemInTurnAndNeverOneTwiceRunning) {
     Lifetime listening;
     std::vector<std::string> heard;
     runtime.Get<AudioMixer>().started.Add(
@@ -508,10 +522,13 @@ TEST_F(Sources, AClipOfTakesPlaysEachOfThemButNeverOneTwiceRunning) {
 
     ASSERT_EQ(heard.size(), 30);
     EXPECT_EQ(std::ranges::adjacent_find(heard), heard.end());
-    EXPECT_EQ(std::set(heard.begin(), heard.end()).size(), 3);
+    // Each round of three plays all three.
+    for (auto round = heard.begin(); round != heard.end(); round += 3) {
+        EXPECT_EQ(std::set(round, round + 3).size(), 3);
+    }
 }
 
-TEST_F(Sources, AnAmbiencesIncidentsNeverComeTwiceRunning) {
+TEST_F(Sources, AnAmbiencesIncidentsComeEachInTurnAndNeverTwiceRunning) {
     Lifetime listening;
     std::vector<std::string> heard;
     runtime.Get<AudioMixer>().started.Add(
@@ -528,6 +545,9 @@ TEST_F(Sources, AnAmbiencesIncidentsNeverComeTwiceRunning) {
     EXPECT_GE(heard.size(), 19);
     EXPECT_LE(heard.size(), 40);
     EXPECT_EQ(std::ranges::adjacent_find(heard), heard.end());
+    for (auto round = heard.begin(); round + 3 <= heard.end(); round += 3) {
+        EXPECT_EQ(std::set(round, round + 3).size(), 3);
+    }
 }
 
 TEST_F(Sources, AnAmbiencesLayersSoundTogetherAndEachIncidentComesFromItsOwnPlace) {

@@ -48,6 +48,28 @@ TEST(Dice, ReachEveryWholeNumberOfARangeButItsEnd) {
     EXPECT_THAT(seen, testing::ElementsAre(-1, 0, 1, 2));
 }
 
+TEST(Dice, DealEveryCardOnceARoundAndNeverOneTwiceRunning) {
+    for (const int count : {1, 2, 3, 7, 64}) {
+        SCOPED_TRACE(count);
+        Random dice(11);
+        Shuffle shuffle;
+        std::vector<int> dealt;
+        for (int i = 0; i < count * 6; ++i) {
+            dealt.push_back(shuffle.Deal(count, dice));
+        }
+        for (auto round = dealt.begin(); round != dealt.end(); round += count) {
+            EXPECT_EQ(std::set(round, round + count).size(), count);
+        }
+        if (count > 1) {
+            EXPECT_EQ(std::ranges::adjacent_find(dealt), dealt.end());
+        }
+        if (count > 2) {
+            // Shuffled afresh each round, not dealt in one order.
+            EXPECT_NE(std::vector(dealt.begin(), dealt.begin() + count), std::vector(dealt.end() - count, dealt.end()));
+        }
+    }
+}
+
 TEST(Events, SurviveWhateverTheirListenersDo) {
     LogRecorder log;
     std::string heard;

@@ -42,8 +42,7 @@ std::shared_ptr<const FootstepAsset> MakeFootsteps(const Sounds::Footsteps& soun
     add(MetalSurface, sounds.metal, {});
 
     asset->defaultFootstepsName = "Wood";
-    // A walk is what the player hears most of his own: it has to stand out from the quiet of a house.
-    asset->walkVolume = 0.7f;
+    asset->walkVolume = Sounds::Footsteps::WalkVolume;
     // The landing of an ordinary jump should be heard.
     asset->landingMaximumVelocity = 6;
     return asset;

@@ -40,7 +40,7 @@ Sequence IntroDirector::PlayTake(Take take) {
 void IntroDirector::Walk(float metres) {
     const float before = std::exchange(paces, paces + metres / PaceLength);
     if (std::floor(paces) > std::floor(before)) {
-        PlayOneShot(audioSource, DecorDice().Pick(steps));
+        PlayOneShot(audioSource, DecorDice().Pick(steps), stepVolume);
     }
 }
 

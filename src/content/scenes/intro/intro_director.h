@@ -37,6 +37,7 @@ public:
     Ref<LocalisedText> caption;
     Ref<AudioSource> audioSource;
     std::vector<ClipPtr> steps;
+    float stepVolume = 1;
     /// Switched on after the last take.
     Ref<GameObject> ending;
 

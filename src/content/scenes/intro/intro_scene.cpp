@@ -88,6 +88,8 @@ void IntroScene::Build(Runtime& runtime) const {
     director.tape = hand.Add<TapeVolume>();
     director.audioSource = hand.Add<AudioSource>();
     director.steps = sounds->footsteps.concrete.steps;
+    // As loud as his walk will be in the house, so that the house does not seem to fall quiet after it.
+    director.stepVolume = Sounds::Footsteps::WalkVolume;
     director.caption = AddViewfinder(canvas);
     director.ending = AddEnding(canvas);
     director.takes = Takes(street->Places().porchLight, AddWatcher(scene, *characters), sounds->stalker.glimpse);
