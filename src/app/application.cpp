@@ -1,7 +1,7 @@
 #include "app/application.h"
 
-#include "app/memory.h"
 #include "content/scenes/scenes.h"
+#include "engine/core/memory.h"
 #include "engine/graphics/display.h"
 #include "engine/ui/fonts.h"
 #include "services/build_settings.h"

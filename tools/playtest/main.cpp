@@ -1,4 +1,4 @@
-#include "app/memory.h"
+#include "engine/core/memory.h"
 #include "engine/graphics/display.h"
 #include "playtest/verbs.h"
 

@@ -4,14 +4,18 @@
 #include "content/sounds/sounds.h"
 #include "content/street/street.h"
 #include "engine/core/job.h"
+#include "engine/core/memory.h"
 
 namespace Content {
 
 StreetAssets::StreetAssets() {
-    Job<std::shared_ptr<const Sounds>> synthesis(Shared<Sounds>);
+    // One after the other, since each takes every core: making the sounds holds the most, and the street beside them
+    // would add what it holds to that (about 40 MB).
+    sounds = Shared<Sounds>();
     street = Shared<Street>();
+    // What the street's making has let go of, before the scene is built from it.
+    ReturnFreeMemory();
     characters = Shared<Characters>();
-    sounds = synthesis.Collect();
 }
 
 } // namespace Content

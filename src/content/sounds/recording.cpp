@@ -38,7 +38,7 @@ constexpr float TailDecibels = -45;
 /// How much each ear hears of the other's take.
 constexpr float BleedGain = 0.4f;
 /// How many loops are made at once, which is what the making holds most of. Four hold about 40 MB less than eight
-/// at the peak, and are as quick, since the street is built beside them; two take a second and a half longer.
+/// at the peak, and are as quick; two take a second and a half longer.
 constexpr int LoopsAtOnce = 4;
 
 /// The root mean square of the last `TailSeconds`.
