@@ -23,6 +23,7 @@ inline constexpr Stuff Door{95, 1900, 14, 0.24f, -3};
 inline constexpr Stuff Plywood{170, 3000, 12, 0.12f, -7};
 inline constexpr Stuff Plastic{380, 4800, 10, 0.05f, -4};
 inline constexpr Stuff Stone{260, 3800, 12, 0.025f, -2};
+inline constexpr Stuff Earth{70, 600, 8, 0.07f, -8};
 inline constexpr Stuff Ceramic{700, 5600, 8, 0.06f, -4};
 inline constexpr Stuff Glass{2100, 9000, 7, 0.35f, -6};
 inline constexpr Stuff Brass{1200, 7000, 9, 0.09f, -3};

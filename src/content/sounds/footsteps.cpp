@@ -6,7 +6,6 @@ namespace {
 
 constexpr int StepTakes = 6;
 constexpr int LeapTakes = 2;
-constexpr Stuff Earth{70, 600, 8, 0.07f, -8};
 /// How long a heel takes to land: a sole gives under it, so that even tile is struck by something soft.
 constexpr float ShortestHeel = 0.001f;
 constexpr float LongestHeel = 0.002f;
@@ -43,8 +42,8 @@ constexpr Floor Tile{Stuffs::Ceramic, 4500, {3800, 1200, 0.07f, -15}, 0, Spaces:
 /// A rubber heel on stone: a dull knock with a little grit after it, never a clack.
 constexpr Floor Concrete{Stuffs::Stone, 1900, {3600, 1300, 0.1f, -13}, 0, std::nullopt, -20, 6000};
 /// A soft blow on the earth, and the blades brushing the shoe: low and short, not a hiss.
-constexpr Floor Grass{Earth, Blow::Padded, {900, 700, 0.16f, -5}, 0, std::nullopt, -21};
-constexpr Floor Dirt{Earth, 900, {1700, 800, 0.2f, -2}, 0, std::nullopt, -21};
+constexpr Floor Grass{Stuffs::Earth, Blow::Padded, {900, 700, 0.16f, -5}, 0, std::nullopt, -21};
+constexpr Floor Dirt{Stuffs::Earth, 900, {1700, 800, 0.2f, -2}, 0, std::nullopt, -21};
 constexpr Floor Metal{Stuffs::Pipe, 1700, {3000, 900, 0.06f, -16}, 0, std::nullopt, -21};
 
 Signal Tread(Random& dice, const Floor& floor) {

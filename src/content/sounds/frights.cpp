@@ -262,13 +262,15 @@ Passage Breathing(Random& dice) {
     return {sound.LowPass(3200), time};
 }
 
-/// He is somewhere else, and nearer: his weight coming down on the floor there, his coat, and the breath he lets go.
+/// He is somewhere else, and nearer: his weight coming down on the ground there, the grass under it, his coat, and the
+/// breath he lets go. It brings no room of its own, as he lands mostly out of doors.
 Signal Arrival(Random& dice) {
-    Signal sound =
-        Thump(dice.Range(44.0f, 52.0f), 0.3f).Level(0).Layer(Strike(dice, Stuffs::Floorboard, 700, 0.004f), -3);
-    sound.Layer(Creak(dice, Stuffs::Floorboard, 0.35f, {{0, 90}, {0.35f, 40}}), -9, 0.03f);
-    sound.Layer(Swish(dice, 0.35f, 900, 350), -10, 0.02f);
-    return sound.Layer(BreathOut(dice, 0.9f).LowPass(1800), -6, 0.15f).Reverb(Spaces::Room);
+    Signal sound = Thump(dice.Range(44.0f, 52.0f), 0.3f).Level(0);
+    sound.Layer(Strike(dice, Stuffs::Earth, Blow::Padded, 0.008f), -2);
+    sound.Layer(Rustle(dice, 0.3f, dice.Range(800.0f, 1200.0f), 900), -10, 0.01f);
+    // His coat, which is too big for him, coming down after him.
+    sound.Layer(Swish(dice, 0.5f, 900, 280), -7, 0.02f);
+    return sound.Layer(BreathOut(dice, 0.9f).LowPass(1800), -6, 0.15f);
 }
 
 Signal Scramble(Random& dice) {
@@ -338,11 +340,12 @@ Passage HeldBreath(Random& dice, float since) {
 }
 
 // What is felt of him before he is seen: a floor that throbs, slower than a heart and never in time, under strings
-// bowed too low that swell and sink, and far above them a breath of air through a gap that now and then rises; and
-// around him the place giving under his weight. It is on him, so that it grows as his anger brings him nearer, and the
-// house is the more restless the nearer he is; and it is gone when he jumps away to begin a chase. The floor and the
-// air come and go in their own strands' levels, down to nothing at times, so that the floor is felt by its coming back
-// rather than always there.
+// bowed too low that swell and sink, and far above them a breath of air through a gap that now and then rises; close
+// about him his coat and his chest, and the ground giving under his weight. Earbuds give little of the floor, so it is
+// the thuds' knock, the strings and his coat that they hear grow as he comes. It is on him, so that it grows as his
+// anger brings him nearer, and the house is the more restless the nearer he is; and it is gone when he jumps away to
+// begin a chase. The floor and the air come and go in their own strands' levels, down to nothing at times, so that the
+// floor is felt by its coming back rather than always there.
 
 constexpr float PresenceSeconds = 8;
 constexpr float PresenceOverlap = 1.5f;
@@ -362,27 +365,47 @@ Signal LowStrings(Random& dice, float seconds) {
     return Strings(dice, seconds, Note(-17), 3, 0.7f).Tremolo(5.5f, 0.5f);
 }
 
+/// A thud is more than its weight: the ground knocks, and a thick noise about its overtones goes with it, which is what
+/// a small speaker gives of it.
+Signal Throb(Random& dice) {
+    const float hertz = dice.Range(42.0f, 50.0f);
+    const float seconds = dice.Range(0.35f, 0.6f);
+    Signal throb = Thump(hertz, seconds).Drive(2.5f).LowPass(300).Level(0);
+    throb.Layer(Strike(dice, Stuffs::Earth, Blow::Padded, 0.01f), -7);
+    const Contour body{{0, hertz * 6}, {seconds, hertz * 3}};
+    return throb.Layer(Noise(dice, seconds).BandPass(body, 1.2f).Decay(0.01f), -8);
+}
+
 Passage Throbs(Random& dice) {
     Signal throbs;
     float time = 0;
     while (time < PresenceSeconds) {
-        const Signal throb = Thump(dice.Range(42.0f, 50.0f), dice.Range(0.35f, 0.6f)).Drive(2.5f).LowPass(300);
-        throbs.Layer(throb, dice.Range(-6.0f, 0.0f), time);
+        throbs.Layer(Throb(dice), dice.Range(-6.0f, 0.0f), time);
         time += dice.Chance(0.2f) ? dice.Range(3.0f, 6.0f) : dice.Range(1.4f, 2.4f);
     }
     return {throbs, time};
 }
 
-/// Where he stands, the place gives a little under a weight that shifts: a board, a joint, now and then a knock.
+/// Close about him, his coat and his chest: a grain of cloth and breath low in the voice, never a note.
+Signal Coat(Random& dice, float seconds) {
+    const Contour chest = Contour::Wandering(dice, seconds, 0.5f, 140, 340);
+    return Noise(dice, seconds).BandPass(chest, 1.5f).LowPass(380);
+}
+
+/// A dead stick in the grass.
+constexpr Stuff Twig{700, 3800, 6, 0.03f, -6};
+
+/// Where he stands, the ground gives a little under a weight that shifts: the earth settling, the grass crushed, now
+/// and then a twig.
 Passage Weight(Random& dice) {
     const float seconds = dice.Range(0.5f, 1.3f);
-    const Stuff& wood = dice.Chance(0.6f) ? Stuffs::Floorboard : Stuffs::Door;
     const Contour shifting{{0, 8}, {seconds * dice.Range(0.3f, 0.7f), dice.Range(25.0f, 70.0f)}, {seconds, 10}};
-    Signal give = Creak(dice, wood, seconds, shifting).Level(0);
-    if (dice.Chance(0.35f)) {
-        give.Layer(Strike(dice, Stuffs::Floorboard, Blow::Padded), -4, seconds * dice.Range(0.2f, 0.9f));
+    Signal give = Rustle(dice, seconds, dice.Range(700.0f, 1100.0f), dice.Range(300.0f, 700.0f)).Level(0);
+    give.Layer(Creak(dice, Stuffs::Earth, seconds, shifting), -3);
+    if (dice.Chance(0.5f)) {
+        give.Layer(Strike(dice, Twig, Blow::Knuckle), -4, seconds * dice.Range(0.2f, 0.9f));
     }
-    return {give.LowPass(2200).Reverb(Spaces::Room), seconds + dice.Range(2.0f, 7.0f)};
+    return {give.LowPass(2200), seconds + dice.Range(2.0f, 7.0f)};
 }
 
 // All those eyes have mouths as well. They come in one by one, and never in the same order.
@@ -444,12 +467,13 @@ void OrderFrights(Recording& recording, Sounds& sounds) {
     recording.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);
     recording.Takes(sounds.stalker.arrival, ArrivalTakes, "He lands", -22, Arrival);
     recording.Endless(sounds.stalker.breathingLoop, "Breathing", -21, {{Breathing, 0}});
-    recording.Endless(sounds.stalker.presenceLoop, "Presence", -27,
+    recording.Endless(sounds.stalker.presenceLoop, "Presence", -24,
                       {{CrossFaded(Floor, PresenceSeconds, PresenceOverlap), 0, 0, 0.08f, 3},
                        {CrossFaded(Gap, PresenceSeconds, PresenceOverlap), -8, 0, 0.05f, 3},
                        {CrossFaded(LowStrings, PresenceSeconds, PresenceOverlap), -4, 0.4f, 0.06f},
                        {Throbs, -2},
-                       {Weight, -3}});
+                       {CrossFaded(Coat, PresenceSeconds, PresenceOverlap), -2, 0.2f, 0.07f},
+                       {Weight, 0}});
     recording.OneShot(sounds.hiding.scramble, "Scramble", -24, Scramble);
     recording.Endless(sounds.hiding.waitingLoop, "Waiting", -24, {{Heart, 0}, {HeldBreath, -6}});
 }

@@ -254,6 +254,15 @@ TEST(Clips, UnderTheEvilNightHisPresenceIsHeardComingNear) {
     EXPECT_GT(Decibels(floorOf(TheSounds().stalker.presenceLoop) / floorOf(TheSounds().night.evilLoop)) - 2, 12);
 }
 
+TEST(Clips, HisPresenceHasABodyThatEarbudsCarry) {
+    // Earbuds give little of his floor: unless the thuds' knock, his strings and his coat stand over it, nothing that
+    // they give is heard to grow as he comes near.
+    const Signal presence = ChannelOf(*TheSounds().stalker.presenceLoop, 0, 60);
+    const Signal floor = Signal(presence).HighPass(35).LowPass(70);
+    const Signal body = Signal(presence).HighPass(150).LowPass(600);
+    EXPECT_GT(Decibels(RootMeanSquare(body, 0, body.Seconds()) / RootMeanSquare(floor, 0, floor.Seconds())), 3);
+}
+
 TEST(Clips, WhereHeStandsThePlaceGivesUnderHisWeight) {
     // Above his floor and his strings, a creak or a knock is a tenth of a second that stands far out of the rest.
     const Signal above = FirstChannel(TheSounds().stalker.presenceLoop).HighPass(400);
