@@ -467,7 +467,7 @@ void OrderFrights(Recording& recording, Sounds& sounds) {
     recording.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);
     recording.Takes(sounds.stalker.arrival, ArrivalTakes, "He lands", -22, Arrival);
     recording.Endless(sounds.stalker.breathingLoop, "Breathing", -21, {{Breathing, 0}});
-    recording.Endless(sounds.stalker.presenceLoop, "Presence", -24,
+    recording.Endless(sounds.stalker.presenceLoop, "Presence", -23,
                       {{CrossFaded(Floor, PresenceSeconds, PresenceOverlap), 0, 0, 0.08f, 3},
                        {CrossFaded(Gap, PresenceSeconds, PresenceOverlap), -8, 0, 0.05f, 3},
                        {CrossFaded(LowStrings, PresenceSeconds, PresenceOverlap), -4, 0.4f, 0.06f},
