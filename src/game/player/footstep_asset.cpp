@@ -10,8 +10,9 @@ namespace {
 
 using Data = FootstepAsset::Data;
 
-ClipPtr PickFrom(const std::vector<ClipPtr>& clips, Random& dice) {
-    return clips.empty() ? nullptr : dice.Pick(clips);
+ClipPtr PickFrom(const std::vector<ClipPtr>& clips, Shuffle& dealt, Random& dice) {
+    return clips.empty() ? nullptr
+                         : clips.at(static_cast<std::size_t>(dealt.Deal(static_cast<int>(clips.size()), dice)));
 }
 
 const Data* FirstOf(const std::vector<Data>& surfaces, const auto& matches) {
@@ -26,15 +27,15 @@ template <class T> const Data* LinkedTo(const T& look, const std::vector<Data>& 
 } // namespace
 
 ClipPtr Data::GetRandomFootstep(Random& dice) const {
-    return PickFrom(footstepClips, dice);
+    return PickFrom(footstepClips, footstepsDealt, dice);
 }
 
 ClipPtr Data::GetRandomJumping(Random& dice) const {
-    return PickFrom(jumpingClips, dice);
+    return PickFrom(jumpingClips, jumpingDealt, dice);
 }
 
 ClipPtr Data::GetRandomLanding(Random& dice) const {
-    return PickFrom(landingClips, dice);
+    return PickFrom(landingClips, landingDealt, dice);
 }
 
 const Data* FootstepAsset::GetData(std::string_view name) const {

@@ -29,6 +29,12 @@ public:
         ClipPtr GetRandomJumping(Random& dice) const;
         ClipPtr GetRandomLanding(Random& dice) const;
         float GetRandomPitch(Random& dice) const { return dice.Range(minPitch, maxPitch); }
+
+        /// Of each list, which have been played: each is dealt as from a shuffled deck (`Shuffle`), so that no step is
+        /// heard twice running.
+        mutable Shuffle footstepsDealt;
+        mutable Shuffle jumpingDealt;
+        mutable Shuffle landingDealt;
     };
 
     struct Gait {

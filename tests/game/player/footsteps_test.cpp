@@ -50,6 +50,16 @@ TEST_F(Footsteps, EachStanceHasItsRhythmAndItsLoudness) {
     }
 }
 
+TEST_F(Footsteps, AWalkNeverPlaysOneTakeTwiceRunning) {
+    asset->footsteps.front().footstepClips = {SilentClip("left", 0.2f), SilentClip("right", 0.2f)};
+    Stand({});
+    heard.clear();
+    Hold(Key::W, 6s);
+
+    EXPECT_GE(heard.size(), 10);
+    EXPECT_EQ(std::ranges::adjacent_find(heard), heard.end());
+}
+
 TEST_F(Footsteps, AJumpAndItsLandingAreHeardAndLeaveNothingBehind) {
     Stand({});
     const std::size_t objects = scene.ObjectCount();
