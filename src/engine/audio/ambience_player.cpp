@@ -29,7 +29,7 @@ void AmbiencePlayer::OnUpdate() {
 }
 
 void AmbiencePlayer::AddDeck() {
-    Deck deck{.profile = activeProfile};
+    Deck deck{.profile = activeProfile, .takes = std::vector<Shuffle>(activeProfile->incidents.size())};
     for (std::size_t i = 0; i < activeProfile->layers.size(); ++i) {
         deck.layers.emplace_back(Object().AddChild("Layer").Add<AudioSource>());
     }
@@ -73,7 +73,6 @@ void AmbiencePlayer::PlayIncident(Deck& deck) const {
     if (incident.takes.empty()) {
         return;
     }
-    deck.takes.resize(kinds.size());
     const int take = deck.takes[kind].Deal(static_cast<int>(incident.takes.size()), DecorDice());
 
     const float bearing = incident.bearing ? *incident.bearing + DecorDice().Range(-BearingSpread, BearingSpread)
