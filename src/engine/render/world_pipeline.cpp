@@ -55,7 +55,7 @@ WorldPipeline::WorldPipeline(const std::filesystem::path& shaderFolder, const Qu
 
 void WorldPipeline::Draw(const DrawQueue& queue, const View& view, glm::ivec2 screenSize, float damage) {
     const Shot& shot = BeginShot(view, screenSize, damage);
-    DrawShadows(queue, view);
+    DrawShadows(shot, queue, view);
     DrawScene(shot, queue, view, {.last = queue.Solid().size(), .isFirst = true, .isLast = true});
     for (std::size_t pass = 0; pass < RecordPasses(); ++pass) {
         Record(shot, pass);
@@ -63,16 +63,24 @@ void WorldPipeline::Draw(const DrawQueue& queue, const View& view, glm::ivec2 sc
 }
 
 void WorldPipeline::BeginBehind() {
-    for (std::size_t pass = 0; pass < RecordPasses(); ++pass) {
-        Record(shots.at(latest), pass);
-    }
+    Record(shots.at(latest), 0);
     glFlush();
 }
 
 void WorldPipeline::DrawBehind(const DrawQueue& queue, const View& view, glm::ivec2 screenSize, float damage) {
+    const Shot& behind = shots.at(latest);
     latest = 1 - latest;
     const Shot& shot = BeginShot(view, screenSize, damage);
-    DrawShadows(queue, view);
+    // Handing over a pass that reads what another drew waits until all handed over before it is drawn: so the glow
+    // follows the bright pass only once the queue has been made, and the tape waits for the glow and the shadows at
+    // once.
+    for (std::size_t pass = 1; pass + 1 < RecordPasses(); ++pass) {
+        Record(behind, pass);
+    }
+    DrawShadows(shot, queue, view);
+    if (RecordPasses() > 1) {
+        Record(behind, RecordPasses() - 1);
+    }
     const std::vector<std::size_t> shares = Shares(queue.Solid(), SceneShares);
     for (std::size_t share = 0; share < SceneShares; ++share) {
         DrawScene(shot, queue, view, {shares.at(share), shares.at(share + 1), share == 0, share + 1 == SceneShares});
@@ -101,8 +109,9 @@ WorldPipeline::Shot& WorldPipeline::BeginShot(const View& view, glm::ivec2 scree
     return shot;
 }
 
-void WorldPipeline::DrawShadows(const DrawQueue& queue, const View& view) {
+void WorldPipeline::DrawShadows(const Shot& shot, const DrawQueue& queue, const View& view) {
     if (view.HasShadows()) {
+        shot.uniforms.Bind();
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
         glFrontFace(GL_CW);
