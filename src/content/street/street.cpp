@@ -5,6 +5,7 @@
 #include "content/street/land/ground.h"
 #include "content/street/layout.h"
 #include "engine/core/job.h"
+#include "engine/core/memory.h"
 #include "engine/graphics/light_baker.h"
 #include "engine/navigation/navigation.h"
 #include "engine/physics/collider.h"
@@ -122,6 +123,8 @@ struct Street::Blueprint {
         for (MeshPtr& tile : TilesOf(*groundMesh, TileSize)) {
             plan.pieces.push_back({std::move(tile), {TerrainOrigin}, SeenFromAnywhere});
         }
+        // What the plan's making let go of goes back before the baking, which holds the most.
+        ReturnFreeMemory();
         scenery = BakeScenery(std::move(plan));
         navMesh = survey.Collect();
 

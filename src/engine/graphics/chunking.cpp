@@ -1,5 +1,6 @@
 #include "engine/graphics/chunking.h"
 
+#include "engine/core/memory.h"
 #include "engine/graphics/light_field.h"
 
 #include <map>
@@ -12,6 +13,9 @@ constexpr std::size_t FewTriangles = 16;
 constexpr float MostMetres = 12;
 /// Blended chunks are sorted by their centres, which only holds for small ones.
 constexpr float MostBlendedMetres = 3;
+/// The patches' vertices are given back this many bytes at a time as they are copied, or the scenery would hold them
+/// twice at the end.
+constexpr std::size_t BytesReturnedAtOnce = std::size_t{2} << 20;
 
 using Triangle = std::array<std::uint32_t, 3>;
 
@@ -83,6 +87,7 @@ void CutIntoChunks(std::vector<SceneryPatch> patches, BakedScenery& scenery) {
 
     std::vector<Style> styles;
     std::map<Kind, std::vector<Triangle>> kinds;
+    std::size_t copied = 0;
     for (SceneryPatch& patch : patches) {
         if (std::ranges::count(styles, patch.style) == 0) {
             styles.push_back(patch.style);
@@ -97,7 +102,12 @@ void CutIntoChunks(std::vector<SceneryPatch> patches, BakedScenery& scenery) {
             triangles.push_back({first + patch.indices[i], first + patch.indices[i + 1], first + patch.indices[i + 2]});
         }
         scenery.vertices.insert(scenery.vertices.end(), patch.vertices.begin(), patch.vertices.end());
+        copied += std::span(patch.vertices).size_bytes();
         patch = {};
+        if (copied >= BytesReturnedAtOnce) {
+            ReturnFreeMemory();
+            copied = 0;
+        }
     }
 
     for (auto& [kind, triangles] : kinds) {
