@@ -15,6 +15,8 @@ public:
     Color tint = Colors::White;
     /// Whether the flashlight throws its shadow. Off for what the player holds.
     bool castsShadow = true;
+    /// Those that it may be given in play (`SetMaterial`), so that their textures go to the device with the scene's.
+    std::vector<MaterialPtr> spareMaterials;
 
     MeshRenderer() = default;
     explicit MeshRenderer(MeshPtr shown) : mesh(std::move(shown)) {}

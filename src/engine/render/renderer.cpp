@@ -140,14 +140,18 @@ void Renderer::ExpectTextures() {
             layers.Expect(texture, shelf);
         }
     }
+    const auto expect = [this](const MaterialPtr& material) {
+        if (material) {
+            const Style style = StyleOf(*material);
+            layers.Expect(material->texture, style.textureShelf);
+            layers.Expect(material->overlay, style.overlayShelf);
+        }
+    };
     for (const MeshRenderer* renderer : runtime.GetScene().FindAll<MeshRenderer>(Search::IncludeInactive)) {
         for (std::size_t i = 0; i < renderer->MaterialCount(); ++i) {
-            if (const MaterialPtr material = renderer->GetMaterial(i)) {
-                const Style style = StyleOf(*material);
-                layers.Expect(material->texture, style.textureShelf);
-                layers.Expect(material->overlay, style.overlayShelf);
-            }
+            expect(renderer->GetMaterial(i));
         }
+        std::ranges::for_each(renderer->spareMaterials, expect);
     }
 }
 

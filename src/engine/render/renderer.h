@@ -30,7 +30,8 @@ private:
     bool MakePipeline(const Quality& quality);
     /// Sends a little more of a new scene to the device; true once all has gone.
     bool Ready(bool isHurried);
-    /// Every texture that the scene could show, even on things that are hidden for now.
+    /// Every texture that the scene could show, even on things that are hidden for now, or on materials that they may
+    /// be given.
     void ExpectTextures();
     float TapeDamage() const;
     void Compose(bool hasWorld);

@@ -61,9 +61,11 @@ Prop<TelevisionProp> Television() {
                   .coneAngle = 170});
     return {body, [](const Rig& rig) {
                 const Materials& materials = rig.GetMaterials();
-                return TelevisionProp{rig.Usable("Television", {{-0.46f, 0.5f, 0.1f}, {0.46f, 1.18f, 0.54f}}),
-                                      rig.Child("Screen").Show(Model().Add(Surface::Static, TelevisionScreen())),
-                                      materials.Of(Surface::Static), materials.Of(Surface::Broadcast)};
+                MeshRenderer& screen = rig.Child("Screen").Show(Model().Add(Surface::Static, TelevisionScreen()));
+                TelevisionProp tv{rig.Usable("Television", {{-0.46f, 0.5f, 0.1f}, {0.46f, 1.18f, 0.54f}}), screen,
+                                  materials.Of(Surface::Static), materials.Of(Surface::Broadcast)};
+                screen.spareMaterials = {tv.working};
+                return tv;
             }};
 }
 
