@@ -202,7 +202,10 @@ void TextureLayers::Grow(Shelf& shelf, std::size_t index) {
     BindTexture(LayersOf(index), shelf.array);
     glTexStorage3D(GL_TEXTURE_2D_ARRAY, LevelsOf(shelf.size), shelf.hasAlpha ? GL_RGBA8 : GL_RGB565, shelf.size,
                    shelf.size, static_cast<GLsizei>(shelf.capacity));
-    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_LINEAR);
+    // An opaque texture is read from one size at a time, which is half the reading, and the tape's softness hides the
+    // step from one to the next. A cut-out's edge would jump at each step.
+    glTexParameteri(GL_TEXTURE_2D_ARRAY, GL_TEXTURE_MIN_FILTER,
+                    shelf.hasAlpha ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR_MIPMAP_NEAREST);
     CopyLayers(shelf, old);
 }
 
