@@ -14,8 +14,9 @@ struct Quality {
     float detail = 1;
 };
 
+/// At the lowest, each line of the picture is one of the scan lines that the enlarging lays over a 720-line window.
 inline constexpr std::array<Quality, Display::QualityNames.size()> Qualities{{
-    {.lines = 288, .detail = 0.7f},
+    {.lines = 240, .detail = 0.7f},
     {.lines = 360, .shadowMapSize = 384, .hasGlow = true},
     {.lines = 540, .shadowMapSize = 768, .hasGlow = true, .detail = 1.4f},
 }};
