@@ -40,6 +40,9 @@ constexpr float BleedGain = 0.4f;
 /// How many loops are made at once, which is what the making holds most of. Four hold about 40 MB less than eight
 /// at the peak, and are as quick; two take a second and a half longer.
 constexpr int LoopsAtOnce = 4;
+/// Each maker holds the signals of the take it is on: eight hold about 25 MB less at the peak than fifteen, and take a
+/// tenth longer.
+constexpr unsigned MostMakers = 8;
 
 /// The root mean square of the last `TailSeconds`.
 float TailOf(const Signal& sound) {
@@ -233,7 +236,7 @@ std::vector<ClipPtr> Recording::Make() const {
     };
 
     std::vector<ClipPtr> clips(orders.size());
-    ParallelFor(std::thread::hardware_concurrency(), [&](std::size_t) {
+    ParallelFor(std::min(std::thread::hardware_concurrency(), MostMakers), [&](std::size_t) {
         while (const EndlessOrder* order = nextEndlessSound()) {
             *order->clip = EndlessClip(order->name, order->sound);
         }
