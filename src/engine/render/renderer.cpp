@@ -1,6 +1,5 @@
 #include "engine/render/renderer.h"
 
-#include "engine/core/memory.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/tape_volume.h"
 #include "engine/ui/interface.h"
@@ -48,7 +47,6 @@ bool Renderer::DrawWorld(bool isHurried) {
     if (std::exchange(isSceneNew, false)) {
         ExpectTextures();
         isUploading = true;
-        areTexturesUp = false;
         picturesToRest = RestingPictures;
         sharesToDraw = WarmUpShares;
         // The picture in which a scene is made is long enough already.
@@ -124,12 +122,7 @@ bool Renderer::Ready(bool isHurried) {
     if (isUploading) {
         const std::size_t textures = isHurried ? std::numeric_limits<std::size_t>::max() : TexturesAPicture;
         // Textures first, because the scenery's vertices name their layers.
-        const bool wereTexturesUp = std::exchange(areTexturesUp, layers.Prepare(textures));
-        // The pixels that went up were let go of, but the allocator's heaps keep them until told.
-        if (areTexturesUp && !wereTexturesUp) {
-            ReturnFreeMemory();
-        }
-        isUploading = !areTexturesUp || !scenery.Prepare(runtime, isHurried);
+        isUploading = !layers.Prepare(textures) || !scenery.Prepare(runtime, isHurried);
     }
     return !isUploading || isHurried;
 }

@@ -57,7 +57,6 @@ private:
     /// Before the uploads begin.
     std::size_t picturesToRest = 0;
     bool isUploading = false;
-    bool areTexturesUp = false;
     /// Whether the last picture showed the world.
     bool isDrawing = false;
     Lifetime lifetime;

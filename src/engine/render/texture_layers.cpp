@@ -2,6 +2,7 @@
 
 #include "engine/core/job.h"
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 
 #include <GLES3/gl3.h>
 
@@ -18,13 +19,6 @@ int LevelsOf(int size) {
     return std::bit_width(static_cast<unsigned>(size));
 }
 
-Texture Stretched(const Texture& texture, int size) {
-    if (texture.Width() == size && texture.Height() == size) {
-        return texture;
-    }
-    return *Texture::Painted({}, size, size, [&](Vec2 uv) { return texture.Sample(uv); });
-}
-
 Texture Halved(const Texture& texture) {
     Texture half(texture.Width() / 2, texture.Height() / 2);
     for (int y = 0; y < half.Height(); ++y) {
@@ -36,16 +30,28 @@ Texture Halved(const Texture& texture) {
     return half;
 }
 
-/// Every level, from the whole size down to a pixel.
-std::vector<Texture> LevelsOf(const Texture& texture, int size) {
+/// Every level, from the whole size down to a pixel. The whole is the texture itself when it has the shelf's size, so
+/// that a new scene's dozens are not copied as they go up.
+struct Levels {
+    std::optional<Texture> stretched;
+    std::vector<Texture> smaller;
+
+    const Texture& Whole(const Texture& texture) const { return stretched ? *stretched : texture; }
+};
+
+Levels LevelsOf(const Texture& texture, int size) {
     if (texture.Pixels().empty()) {
         Log::Warning("The pixels of '{}' were let go of when another renderer had them, so it is left white",
                      texture.name);
         return LevelsOf(Texture(1, 1), size);
     }
-    std::vector<Texture> levels{Stretched(texture, size)};
-    while (std::ssize(levels) < LevelsOf(size)) {
-        levels.push_back(Halved(levels.back()));
+    Levels levels;
+    if (texture.Width() != size || texture.Height() != size) {
+        levels.stretched = *Texture::Painted({}, size, size, [&](Vec2 uv) { return texture.Sample(uv); });
+    }
+    for (const Texture* last = &levels.Whole(texture); std::ssize(levels.smaller) + 1 < LevelsOf(size);
+         last = &levels.smaller.back()) {
+        levels.smaller.push_back(Halved(*last));
     }
     return levels;
 }
@@ -65,16 +71,13 @@ std::vector<std::uint16_t> InSixteenBits(const Texture& image) {
     return packed;
 }
 
-void UploadLevels(std::span<const Texture> levels, int layer, bool hasAlpha) {
-    for (int level = 0; const Texture& image : levels) {
-        if (hasAlpha) {
-            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, image.Width(), image.Height(), 1, GL_RGBA,
-                            GL_UNSIGNED_BYTE, image.Pixels().data());
-        } else {
-            glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, image.Width(), image.Height(), 1, GL_RGB,
-                            GL_UNSIGNED_SHORT_5_6_5, InSixteenBits(image).data());
-        }
-        ++level;
+void UploadLevel(const Texture& image, int level, int layer, bool hasAlpha) {
+    if (hasAlpha) {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, image.Width(), image.Height(), 1, GL_RGBA,
+                        GL_UNSIGNED_BYTE, image.Pixels().data());
+    } else {
+        glTexSubImage3D(GL_TEXTURE_2D_ARRAY, level, 0, 0, layer, image.Width(), image.Height(), 1, GL_RGB,
+                        GL_UNSIGNED_SHORT_5_6_5, InSixteenBits(image).data());
     }
 }
 
@@ -131,22 +134,28 @@ void TextureLayers::Bind() {
 }
 
 bool TextureLayers::Prepare(std::size_t most) {
-    // Growing is a picture's work of its own.
-    if (std::ranges::any_of(shelves, &Shelf::IsFull) && most != std::numeric_limits<std::size_t>::max()) {
-        for (std::size_t index = 0; Shelf & shelf : shelves) {
-            if (shelf.IsFull()) {
-                Grow(shelf, index);
+    const bool isHurried = most == std::numeric_limits<std::size_t>::max();
+    // Growing is a picture's work of its own. A new array is made only once the textures of the others have gone up
+    // and let go of their pixels, so that a new scene's textures are not all held twice at once.
+    const bool isWaiting =
+        std::ranges::any_of(shelves, [](const Shelf& shelf) { return !shelf.IsFull() && shelf.IsStale(); });
+    for (std::size_t index = 0; Shelf & shelf : shelves) {
+        if (shelf.IsFull() && (isHurried || !isWaiting)) {
+            Grow(shelf, index);
+            if (!isHurried) {
+                return false;
             }
-            ++index;
         }
-        return false;
+        ++index;
     }
     Upload(most, false);
-    return std::ranges::none_of(shelves, [](const Shelf& shelf) {
-        return std::ranges::any_of(shelf.layers, [](const Layer& layer) {
-            const TexturePtr texture = layer.texture.lock();
-            return texture && layer.revision != texture->Revision();
-        });
+    return std::ranges::none_of(shelves, [](const Shelf& shelf) { return shelf.IsFull() || shelf.IsStale(); });
+}
+
+bool TextureLayers::Shelf::IsStale() const {
+    return std::ranges::any_of(layers, [](const Layer& layer) {
+        const TexturePtr texture = layer.texture.lock();
+        return texture && layer.revision != texture->Revision();
     });
 }
 
@@ -155,17 +164,17 @@ void TextureLayers::Upload(std::size_t most, bool isDrawing) {
         std::size_t shelf = 0;
         int layer = 0;
         TexturePtr texture;
-        std::vector<Texture> levels;
+        Levels levels;
     };
     std::vector<Stale> stale;
     for (std::size_t index = 0; Shelf & shelf : shelves) {
-        if (shelf.IsFull()) {
+        if (shelf.IsFull() && isDrawing) {
             Grow(shelf, index);
         }
         BindTexture(LayersOf(index), shelf.array);
         for (int number = 0; Layer & layer : shelf.layers) {
             TexturePtr texture = layer.texture.lock();
-            const bool isStale = texture && layer.revision != texture->Revision();
+            const bool isStale = texture && layer.revision != texture->Revision() && !shelf.IsFull();
             const bool isNeeded = isDrawing && layer.isDrawn;
             if (isStale && (isNeeded || most > 0)) {
                 most -= isNeeded ? 0 : 1;
@@ -181,9 +190,14 @@ void TextureLayers::Upload(std::size_t most, bool isDrawing) {
                 [&](std::size_t i) { stale[i].levels = LevelsOf(*stale[i].texture, shelves.at(stale[i].shelf).size); });
     for (const Stale& texture : stale) {
         glActiveTexture(GL_TEXTURE0 + static_cast<GLenum>(LayersOf(texture.shelf)));
-        UploadLevels(texture.levels, texture.layer, shelves.at(texture.shelf).hasAlpha);
+        const bool hasAlpha = shelves.at(texture.shelf).hasAlpha;
+        UploadLevel(texture.levels.Whole(*texture.texture), 0, texture.layer, hasAlpha);
+        for (int level = 1; const Texture& image : texture.levels.smaller) {
+            UploadLevel(image, level++, texture.layer, hasAlpha);
+        }
     }
     // Only once it has gone up to every shelf that it is on.
+    bool hasLetGo = false;
     for (const Stale& texture : stale) {
         if (std::ranges::none_of(shelves, [&](const Shelf& shelf) {
                 return std::ranges::any_of(shelf.layers, [&](const Layer& layer) {
@@ -192,7 +206,12 @@ void TextureLayers::Upload(std::size_t most, bool isDrawing) {
                 });
             })) {
             texture.texture->LetGoOfPixels();
+            hasLetGo = hasLetGo || !texture.texture->keepsPixels;
         }
+    }
+    // The allocator's heaps would keep the pixels while the arrays fill, and a new scene's would be held twice.
+    if (hasLetGo) {
+        ReturnFreeMemory();
     }
 }
 

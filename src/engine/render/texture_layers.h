@@ -41,6 +41,8 @@ private:
         GlObject array{GlObject::Kind::Texture};
 
         bool IsFull() const { return layers.size() > capacity; }
+        /// Whether some of its textures are new or have been edited since they went up.
+        bool IsStale() const;
     };
 
     Layer* Find(const TexturePtr& texture, Shelf& shelf);
