@@ -87,7 +87,8 @@ struct BakedScenery {
     /// In the order of the vertices' numbers for them, each with its shelf (`Texture::ShelfOf`).
     std::vector<std::pair<TexturePtr, std::uint8_t>> textures;
     /// Until the first picture that shows them: from then on the graphics device keeps them, for as long as the
-    /// scenery lives, and the copy here is let go of. They are a tenth of the game's memory.
+    /// scenery lives, and the copy here is let go of, page by page as they go up. They are a tenth of the game's
+    /// memory.
     mutable std::vector<PackedVertex> vertices;
     std::vector<Triangle> triangles;
     std::vector<Chunk> chunks;

@@ -1,6 +1,7 @@
 #include "engine/render/scenery_cache.h"
 
 #include "engine/core/log.h"
+#include "engine/core/memory.h"
 #include "engine/render/texture_layers.h"
 
 namespace {
@@ -60,7 +61,7 @@ bool SceneryCache::Send(const BakedScenery& scenery, Upload& upload, std::size_t
     if (upload.isWhole) {
         return true;
     }
-    const std::span all(scenery.vertices);
+    const std::span<PackedVertex> all(scenery.vertices);
     if (upload.written == 0) {
         if (all.empty() && !scenery.triangles.empty()) {
             Log::Warning("Scenery that another renderer has shown cannot be shown again");
@@ -80,6 +81,8 @@ bool SceneryCache::Send(const BakedScenery& scenery, Upload& upload, std::size_t
             vertex.textures = {layerOf[vertex.textures.x], layerOf[vertex.textures.y]};
         }
         upload.mesh.WriteVertices(upload.written, run);
+        // Nothing reads them here again, so their pages go back at once and the scenery is never held twice.
+        ReturnPages(std::as_writable_bytes(some));
     }
     if (upload.written < all.size()) {
         return false;

@@ -1,6 +1,7 @@
 #include "engine/core/bounds.h"
 #include "engine/core/curve.h"
 #include "engine/core/job.h"
+#include "engine/core/memory.h"
 #include "support/scene_test.h"
 
 namespace {
@@ -114,6 +115,21 @@ TEST(Jobs, TellOfAFailureOnlyWhenNobodyCollectedIt) {
     EXPECT_EQ(unobserved, 0);
     std::ignore = Job<int>(fail);
     EXPECT_EQ(unobserved, 1);
+}
+
+TEST(Memory, GivesBackOnlyTheWholePagesWithinWhatIsNoLongerRead) {
+    std::vector<std::byte> kept(std::size_t{1} << 20, std::byte{7});
+    const std::span<std::byte> read = std::span(kept).first(1000);
+    const std::span<std::byte> done = std::span(kept).subspan(1000, kept.size() - 2000);
+
+    ReturnPages(done);
+
+    EXPECT_TRUE(std::ranges::all_of(read, [](std::byte value) { return value == std::byte{7}; }));
+    EXPECT_TRUE(std::ranges::all_of(std::span(kept).last(1000), [](std::byte value) { return value == std::byte{7}; }));
+    // Whatever lies on a page that is only partly given back is kept.
+    EXPECT_EQ(done.front(), std::byte{7});
+    EXPECT_EQ(done.back(), std::byte{7});
+    EXPECT_EQ(done[done.size() / 2], std::byte{0});
 }
 
 } // namespace
