@@ -10,9 +10,8 @@ constexpr float WideAspect = 16.0f / 9;
 constexpr int ScanLines = 240;
 /// Lines that are finer, or not a whole number of pixels apart, beat against the screen's own.
 constexpr int LeastPixelsPerLine = 3;
-/// The scene is handed over in as many parts, so that the device draws each while the next is handed over. Each part
-/// costs the device a visit to every tile of the picture, and the tape is drawn while the first is handed over.
-constexpr std::size_t SceneShares = 2;
+/// The scene is handed over in as many parts, so that the device draws each while the next is handed over.
+constexpr std::size_t SceneShares = 3;
 
 glm::ivec2 PictureSize(const Quality& quality, glm::ivec2 screenSize) {
     // So that the glow's pixels each cover whole ones.
