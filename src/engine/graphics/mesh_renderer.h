@@ -48,10 +48,12 @@ public:
 
     /// The mesh's vertices as they stand now, measured from the object.
     void Deform(std::vector<Vertex>& vertices) const;
+    /// The vertices of `form`, which has the mesh's bones and blend shapes (`FarForm`), as they stand now.
+    void Deform(const Mesh& form, std::vector<Vertex>& vertices) const;
 
 private:
-    void ApplyBlendShapes(std::span<Vertex> vertices) const;
-    void ApplyBones(std::span<Vertex> vertices) const;
+    void ApplyBlendShapes(const Mesh& form, std::span<Vertex> vertices) const;
+    void ApplyBones(const Mesh& form, std::span<Vertex> vertices) const;
 
     std::vector<float> weights;
 };

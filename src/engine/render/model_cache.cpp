@@ -6,6 +6,13 @@ namespace {
 constexpr float DistancePerSize = 50;
 /// Bones and blend shapes are taken to keep a mesh within this share of its size from where it was modelled.
 constexpr float Bend = 0.6f;
+/// The cubes on which a bending mesh's far forms gather its corners, from the smallest. Each is drawn where its
+/// diagonal spans at most half a pixel: at the default quality the first from about 21 m, where a figure has more
+/// triangles than pixels, and the next from about 43 m. Where cubes span a whole pixel, a hand under a lamp is seen to
+/// shrink. Whatever bends is deformed and sent to the device again in every picture, so this saves the main thread
+/// those corners too.
+constexpr std::array FarCubes{0.02f, 0.04f, 0.08f};
+constexpr float FarCubePixels = 0.5f;
 
 } // namespace
 
@@ -32,8 +39,9 @@ void ModelCache::Queue(const MeshRenderer& renderer, const View& view, DrawQueue
     }
 
     if (skinned) {
-        skinned->Deform(deformed);
-        Upload(model, deformed);
+        const Mesh& form = FormAt(model, view.frustum.DistanceTo(bounds) * view.pixelSpread);
+        skinned->Deform(form, deformed);
+        Upload(model, deformed, form.subMeshes);
         bounds = BoundsOf(deformed).Transformed(pose);
     }
     model.light.Follow(view.lightField, bounds.Centre(), pose.rotation);
@@ -58,14 +66,26 @@ void ModelCache::Refresh(Model& model, const MeshRenderer& renderer) {
     if (isStale) {
         model.mesh = renderer.mesh;
         model.bounds = model.mesh->GetBounds();
+        model.farForms.clear();
         model.glows = std::ranges::all_of(model.materials, [](const MaterialPtr& material) {
             return material && (material->isUnlit || material->emission > 0);
         });
-        Upload(model, model.mesh->vertices);
+        Upload(model, model.mesh->vertices, model.mesh->subMeshes);
     }
 }
 
-void ModelCache::Upload(Model& model, std::span<const Vertex> vertices) {
-    model.uploaded.Upload(
-        packer.Pack({.vertices = vertices, .subMeshes = model.mesh->subMeshes, .materials = model.materials}));
+const Mesh& ModelCache::FormAt(Model& model, float spread) {
+    const auto level =
+        std::ranges::count_if(FarCubes, [&](float cube) { return cube * std::sqrt(3.0f) <= FarCubePixels * spread; });
+    if (level == 0) {
+        return *model.mesh;
+    }
+    while (std::ssize(model.farForms) < level) {
+        model.farForms.push_back(FarForm(*model.mesh, FarCubes.at(model.farForms.size())));
+    }
+    return model.farForms[level - 1];
+}
+
+void ModelCache::Upload(Model& model, std::span<const Vertex> vertices, std::span<const SubMesh> subMeshes) {
+    model.uploaded.Upload(packer.Pack({.vertices = vertices, .subMeshes = subMeshes, .materials = model.materials}));
 }

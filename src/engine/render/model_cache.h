@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/graphics/far_form.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/render/component_cache.h"
 #include "engine/render/draw_queue.h"
@@ -20,13 +21,17 @@ private:
         /// Measured from the object.
         Bounds bounds;
         bool glows = false;
+        /// For a mesh that bends, one for each of `FarCubes`, made when first drawn.
+        std::vector<Mesh> farForms;
         GpuMesh uploaded;
         MovingLight light;
     };
 
     void Queue(const MeshRenderer& renderer, const View& view, DrawQueue& queue);
     void Refresh(Model& model, const MeshRenderer& renderer);
-    void Upload(Model& model, std::span<const Vertex> vertices);
+    /// The form of a bending mesh to draw where a pixel spans `spread` metres.
+    static const Mesh& FormAt(Model& model, float spread);
+    void Upload(Model& model, std::span<const Vertex> vertices, std::span<const SubMesh> subMeshes);
 
     MeshPacker& packer;
     ComponentCache<MeshRenderer, Model> models;
