@@ -98,6 +98,7 @@ void OcclusionBuffer::Draw(const Frustum& view, std::span<const Blocker> blocker
         }
     }
     Erode();
+    FindLeastInTiles();
 }
 
 bool OcclusionBuffer::Hides(const Bounds& bounds) const {
@@ -110,6 +111,13 @@ bool OcclusionBuffer::Hides(const Bounds& bounds) const {
     const float metresPerPixel = depth * frustum.Spread().y * 2 / Height;
     // Growing a small box until it is sure to cover some pixels can only show too much.
     const Blocker box{.centre = padded.Centre(), .halfSize = glm::max(halfSize, metresPerPixel)};
+    // Most boxes are either wholly behind walls or show their middle, and each is cheaper to tell than face by face.
+    if (WallsCover(box)) {
+        return true;
+    }
+    if (ShowsCentre(box)) {
+        return false;
+    }
 
     return !AnyFace(box, 0, [this](Run run) {
         for (int i = run.first; i < run.end; ++i, run.nearness += run.step) {
@@ -121,6 +129,56 @@ bool OcclusionBuffer::Hides(const Bounds& bounds) const {
     });
 }
 
+bool OcclusionBuffer::WallsCover(const Blocker& box) const {
+    const Vec3 centre = frustum.ToLocal(box.centre);
+    std::array<Vec3, 3> halfAxes;
+    for (int axis = 0; axis < 3; ++axis) {
+        halfAxes.at(axis) = box.axes[axis] * frustum.Axes() * box.halfSize[axis];
+    }
+    const float nearest = centre.z - std::abs(halfAxes[0].z) - std::abs(halfAxes[1].z) - std::abs(halfAxes[2].z);
+    if (nearest < 2 * NearClip) {
+        return false;
+    }
+    Vec2 low(Width, Height);
+    Vec2 high(0);
+    for (int corner = 0; corner < 8; ++corner) {
+        Vec3 seen = centre;
+        for (int axis = 0; axis < 3; ++axis) {
+            seen += halfAxes.at(axis) * ((corner >> axis & 1) != 0 ? 1.0f : -1.0f);
+        }
+        const Vec2 pixel = ToPixels(seen);
+        low = glm::min(low, pixel);
+        high = glm::max(high, pixel);
+    }
+    const auto tiles = [](float from, float to, int tileSize, int limit) {
+        const auto tile = [&](float edge) { return std::clamp(static_cast<int>(edge) / tileSize, 0, limit - 1); };
+        return std::pair(tile(std::max(from, 0.0f)), tile(std::max(to, 0.0f)));
+    };
+    const auto [firstColumn, lastColumn] = tiles(low.x, high.x, TileWidth, Columns);
+    const auto [firstRow, lastRow] = tiles(low.y, high.y, TileHeight, Rows);
+    const float nearness = 1 / nearest;
+    for (int row = firstRow; row <= lastRow; ++row) {
+        for (int column = firstColumn; column <= lastColumn; ++column) {
+            if (leastInTile.at(row * Columns + column) <= nearness) {
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+bool OcclusionBuffer::ShowsCentre(const Blocker& box) const {
+    const Vec3 centre = frustum.ToLocal(box.centre);
+    if (centre.z < NearClip) {
+        return false;
+    }
+    const glm::ivec2 pixel(glm::floor(ToPixels(centre)));
+    if (pixel.x < 0 || pixel.y < 0 || pixel.x >= Width || pixel.y >= Height) {
+        return false;
+    }
+    return nearness[static_cast<std::size_t>(pixel.y * Width + pixel.x)] <= 1 / centre.z;
+}
+
 Vec2 OcclusionBuffer::ToPixels(const Vec3& seen) const {
     return (Vec2(seen) / (frustum.Spread() * seen.z) + 1.0f) * Vec2(Width, Height) / 2.0f;
 }
@@ -128,11 +186,22 @@ Vec2 OcclusionBuffer::ToPixels(const Vec3& seen) const {
 /// A wall covers a pixel as soon as it covers its centre. Taking a pixel off all round makes up for that.
 void OcclusionBuffer::Erode() {
     const auto along = [](const std::vector<float>& from, std::vector<float>& to, std::size_t step) {
-        to = from;
+        std::copy_n(from.begin(), step, to.begin());
+        std::copy_n(from.end() - static_cast<std::ptrdiff_t>(step), step, to.end() - static_cast<std::ptrdiff_t>(step));
         for (std::size_t i = step; i + step < from.size(); ++i) {
             to[i] = std::min({from[i - step], from[i], from[i + step]});
         }
     };
     along(nearness, spare, 1);
     along(spare, nearness, Width);
+}
+
+void OcclusionBuffer::FindLeastInTiles() {
+    leastInTile.fill(std::numeric_limits<float>::max());
+    for (int y = 0; y < Height; ++y) {
+        for (int x = 0; x < Width; ++x) {
+            float& least = leastInTile.at((y / TileHeight) * Columns + x / TileWidth);
+            least = std::min(least, nearness[y * Width + x]);
+        }
+    }
 }
