@@ -18,7 +18,8 @@ int FirstCentreFrom(float edge, int limit) {
 bool OcclusionBuffer::AnyFace(const Blocker& box, float leastArea, const auto& visit) const {
     const Vec3 eye = box.ToLocal(frustum.Origin());
     const Vec3 centre = frustum.ToLocal(box.centre);
-    const auto halfAxis = [&](int axis) { return box.axes[axis % 3] * frustum.Axes() * box.halfSize[axis % 3]; };
+    const std::array<Vec3, 3> halfAxes = HalfAxesSeen(box);
+    const auto halfAxis = [&](int axis) { return halfAxes.at(axis % 3); };
     for (int axis = 0; axis < 3; ++axis) {
         const float area = 4 * box.halfSize[(axis + 1) % 3] * box.halfSize[(axis + 2) % 3];
         if (std::abs(eye[axis]) <= box.halfSize[axis] || area < leastArea) {
@@ -131,10 +132,7 @@ bool OcclusionBuffer::Hides(const Bounds& bounds) const {
 
 bool OcclusionBuffer::WallsCover(const Blocker& box) const {
     const Vec3 centre = frustum.ToLocal(box.centre);
-    std::array<Vec3, 3> halfAxes;
-    for (int axis = 0; axis < 3; ++axis) {
-        halfAxes.at(axis) = box.axes[axis] * frustum.Axes() * box.halfSize[axis];
-    }
+    const std::array<Vec3, 3> halfAxes = HalfAxesSeen(box);
     const float nearest = centre.z - std::abs(halfAxes[0].z) - std::abs(halfAxes[1].z) - std::abs(halfAxes[2].z);
     if (nearest < 2 * NearClip) {
         return false;
@@ -177,6 +175,14 @@ bool OcclusionBuffer::ShowsCentre(const Blocker& box) const {
         return false;
     }
     return nearness[static_cast<std::size_t>(pixel.y * Width + pixel.x)] <= 1 / centre.z;
+}
+
+std::array<Vec3, 3> OcclusionBuffer::HalfAxesSeen(const Blocker& box) const {
+    std::array<Vec3, 3> halfAxes;
+    for (int axis = 0; axis < 3; ++axis) {
+        halfAxes.at(axis) = box.axes[axis] * frustum.Axes() * box.halfSize[axis];
+    }
+    return halfAxes;
 }
 
 Vec2 OcclusionBuffer::ToPixels(const Vec3& seen) const {

@@ -37,6 +37,8 @@ private:
     bool WallsCover(const Blocker& box) const;
     /// True only if no wall lies before the box's centre: the pixel about it then sees the box's nearest face.
     bool ShowsCentre(const Blocker& box) const;
+    /// From the box's centre to the middle of each of its faces, measured as the eye sees it.
+    std::array<Vec3, 3> HalfAxesSeen(const Blocker& box) const;
     Vec2 ToPixels(const Vec3& seen) const;
     void Erode();
     void FindLeastInTiles();

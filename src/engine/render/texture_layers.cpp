@@ -153,10 +153,7 @@ bool TextureLayers::Prepare(std::size_t most) {
 }
 
 bool TextureLayers::Shelf::IsStale() const {
-    return std::ranges::any_of(layers, [](const Layer& layer) {
-        const TexturePtr texture = layer.texture.lock();
-        return texture && layer.revision != texture->Revision();
-    });
+    return std::ranges::any_of(layers, [](const Layer& layer) { return layer.IsBehind(layer.texture.lock()); });
 }
 
 void TextureLayers::Upload(std::size_t most, bool isDrawing) {
@@ -174,7 +171,7 @@ void TextureLayers::Upload(std::size_t most, bool isDrawing) {
         BindTexture(LayersOf(index), shelf.array);
         for (int number = 0; Layer & layer : shelf.layers) {
             TexturePtr texture = layer.texture.lock();
-            const bool isStale = texture && layer.revision != texture->Revision() && !shelf.IsFull();
+            const bool isStale = layer.IsBehind(texture) && !shelf.IsFull();
             const bool isNeeded = isDrawing && layer.isDrawn;
             if (isStale && (isNeeded || most > 0)) {
                 most -= isNeeded ? 0 : 1;

@@ -30,6 +30,9 @@ private:
         /// Nothing until it is uploaded.
         std::optional<std::uint64_t> revision;
         bool isDrawn = false;
+
+        /// Whether `shown`, its texture, has been made or edited since it went up.
+        bool IsBehind(const TexturePtr& shown) const { return shown && revision != shown->Revision(); }
     };
 
     struct Shelf {
