@@ -52,9 +52,10 @@ TEST(CompactClips, AreAsSmallAsTheyCanBeWithoutBeingHeard) {
         {"hiss", hiss, false, AudioClip::SampleRate, AudioClip::Encoding::MuLaw},
         // But they would come round with a loop as short as this.
         {"hiss loop", hiss, true, AudioClip::SampleRate, AudioClip::Encoding::Linear16},
-        // A quiet tone would be heard through its steps; this one has nothing high, and this one has.
-        {"hum", hum, true, AudioClip::SampleRate / 4, AudioClip::Encoding::Linear16},
-        {"whistle", whistle, false, AudioClip::SampleRate, AudioClip::Encoding::Linear16},
+        // A quiet tone would be heard through its steps. Nothing of this one is heard above 400 Hz, nor of this one
+        // above the band of 7 kHz, which ends at 8 kHz: each keeps a rate whose edge lies a fifth over that.
+        {"hum", hum, true, 1000, AudioClip::Encoding::Linear16},
+        {"whistle", whistle, false, 20250, AudioClip::Encoding::Linear16},
     };
     for (const auto& [name, sound, loops, rate, encoding] : cases) {
         SCOPED_TRACE(name);
@@ -82,6 +83,12 @@ TEST(CompactClips, ALoopAtALowerRateStillLeadsIntoItsStart) {
         const std::size_t inside = end == 0 ? period : end - period;
         EXPECT_NEAR(samples[end], samples[inside], std::abs(samples[inside]) * 0.01 + 2) << end;
     }
+
+    // One sample longer, it would come out a fraction of a sample short at any lower rate, and so keeps its own.
+    hum.samples.push_back(hum.samples.front());
+    const ClipPtr odd = StoreClip("Odd hum", {hum}, Storage::Compact, true);
+    EXPECT_EQ(odd->Rate(), AudioClip::SampleRate);
+    EXPECT_EQ(odd->Frames(), hum.samples.size());
 }
 
 } // namespace

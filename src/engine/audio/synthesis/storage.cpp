@@ -3,6 +3,7 @@
 #include "engine/core/maths.h"
 
 #include <limits>
+#include <numeric>
 
 namespace {
 
@@ -25,10 +26,14 @@ constexpr std::size_t MostWindows = 128;
 constexpr double LowestBandHertz = 100;
 constexpr double BandRatio = 1.26;
 
-/// What a rate that is lower by a factor keeps whole: the filter that takes the rest away falls from here to the new
-/// rate's edge, and nothing above here may be heard.
+/// What a lower rate keeps whole: the filter that takes the rest away falls from here to the new rate's edge, and
+/// nothing above here may be heard.
 constexpr double KeptShareOfEdge = 0.8;
 constexpr int TapsPerFactor = 32;
+/// A clip is kept at a whole number of these shares of the rate at which it is made, 125 Hz each: fine enough that a
+/// sound heard just past one of the bands' edges keeps little more than it needs.
+constexpr int RateSteps = 256;
+static_assert(AudioClip::SampleRate % RateSteps == 0);
 
 constexpr float FullScale = std::numeric_limits<std::int16_t>::max();
 
@@ -191,37 +196,62 @@ float SampleAt(std::span<const float> sound, std::ptrdiff_t i, bool loops) {
     return i >= 0 && i < length ? sound[static_cast<std::size_t>(i)] : 0;
 }
 
-std::vector<float> Decimated(std::span<const float> sound, int factor, bool loops) {
-    const std::vector<float> kernel = Lowpass(factor);
-    const auto middle = static_cast<std::ptrdiff_t>(kernel.size() / 2);
-    std::vector<float> kept(sound.size() / static_cast<std::size_t>(factor));
-    for (std::size_t out = 0; out < kept.size(); ++out) {
-        const auto centre = static_cast<std::ptrdiff_t>(out) * factor;
-        float sum = 0;
-        for (std::size_t tap = 0; tap < kernel.size(); ++tap) {
-            sum += kernel[tap] * SampleAt(sound, centre + static_cast<std::ptrdiff_t>(tap) - middle, loops);
-        }
-        kept[out] = sum;
-    }
-    return kept;
+std::ptrdiff_t FloorDivided(std::ptrdiff_t dividend, std::ptrdiff_t divisor) {
+    return dividend / divisor - static_cast<std::ptrdiff_t>(dividend % divisor < 0);
 }
 
-/// Whether nothing that a rate `factor` times lower would lose can be heard.
-bool KeepsAllAt(std::span<const Signal> channels, int factor) {
+/// `frames` samples of `sound` at `up / down` times its rate: as if each sample were followed by `up - 1` silent ones,
+/// filtered to the lower of the two rates' edges, and every `down`th kept.
+std::vector<float> Resampled(std::span<const float> sound, std::size_t frames, int up, int down, bool loops) {
+    const std::vector<float> kernel = Lowpass(std::max(up, down));
+    const auto middle = static_cast<std::ptrdiff_t>(kernel.size() / 2);
+    const auto last = static_cast<std::ptrdiff_t>(kernel.size()) - 1;
+    std::vector<float> resampled(frames);
+    for (std::size_t out = 0; out < frames; ++out) {
+        // Where the filter's first tap lies among the spread samples, and the first of the sound's within its reach.
+        const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(out) * down - middle;
+        float sum = 0;
+        for (std::ptrdiff_t in = -FloorDivided(-first, up); in * up - first <= last; ++in) {
+            sum += kernel[static_cast<std::size_t>(in * up - first)] * SampleAt(sound, in, loops);
+        }
+        resampled[out] = sum * static_cast<float>(up);
+    }
+    return resampled;
+}
+
+/// The top of the highest band heard in any window judged, in hertz.
+double HighestHeard(std::span<const Signal> channels) {
     Bands bands(AudioClip::SampleRate);
-    const double kept = KeptShareOfEdge * AudioClip::SampleRate / 2 / factor;
+    const double top = bands.LowestHertzOf(bands.Count());
+    double highest = 0;
     for (const Signal& channel : channels) {
         const std::span<const float> sound = channel.samples;
         for (const std::size_t start : WindowStarts(sound.size())) {
             const std::vector<double> loudness = bands.Of(sound.subspan(start, WindowLength));
-            for (std::size_t band = 0; band < bands.Count(); ++band) {
-                if (bands.LowestHertzOf(band + 1) > kept && loudness[band] > bands.UnheardIn(band)) {
-                    return false;
+            for (std::size_t band = bands.Count(); band-- > 0 && bands.LowestHertzOf(band + 1) > highest;) {
+                if (loudness[band] > bands.UnheardIn(band)) {
+                    highest = bands.LowestHertzOf(band + 1);
                 }
+            }
+            if (highest >= top) {
+                return highest;
             }
         }
     }
-    return true;
+    return highest;
+}
+
+/// How many `RateSteps` of the full rate keep all that is heard of a sound `frames` long. A loop's length has to come
+/// out whole at its rate, or it would no longer come round where it should.
+int StepsKeeping(double highestHeard, std::size_t frames, bool loops) {
+    constexpr double stepHertz = static_cast<double>(AudioClip::SampleRate) / RateSteps;
+    const int fewest = std::max(1, static_cast<int>(std::ceil(highestHeard / KeptShareOfEdge * 2 / stepHertz)));
+    for (int steps = fewest; steps < RateSteps; ++steps) {
+        if (!loops || frames * static_cast<std::size_t>(steps) % RateSteps == 0) {
+            return steps;
+        }
+    }
+    return RateSteps;
 }
 
 /// Whether the mu-law steps of one of the channels of `samples` lie under its sound in every band, or under hearing,
@@ -257,21 +287,20 @@ bool HidesItsSteps(std::span<const std::int16_t> samples, std::span<const std::u
 
 ClipPtr StoreClip(std::string name, std::vector<Signal> channels, Storage storage, bool loops) {
     const std::size_t channelCount = channels.size();
+    const std::size_t made = channels.front().samples.size();
     const bool isCompacted = storage == Storage::Compact && channels.front().Seconds() >= ShortestCompacted;
-    int factor = 1;
-    for (const int lower : {4, 2}) {
-        if (isCompacted && factor == 1 && KeepsAllAt(channels, lower)) {
-            factor = lower;
-        }
-    }
-    const int rate = AudioClip::SampleRate / factor;
-    const std::size_t frames = channels.front().samples.size() / static_cast<std::size_t>(factor);
+    const int steps = isCompacted ? StepsKeeping(HighestHeard(channels), made, loops) : RateSteps;
+    const int common = std::gcd(steps, RateSteps);
+    const int up = steps / common;
+    const int down = RateSteps / common;
+    const int rate = AudioClip::SampleRate / RateSteps * steps;
+    const std::size_t frames = made * static_cast<std::size_t>(up) / static_cast<std::size_t>(down);
     std::vector<std::int16_t> samples(channelCount * frames);
     const bool isLongLoop = loops && channels.front().Seconds() >= ShortestMuLawLoop;
     for (std::size_t channel = 0; channel < channelCount; ++channel) {
-        const std::vector<float>& made = channels[channel].samples;
-        const std::vector<float> lowered = factor == 1 ? std::vector<float>() : Decimated(made, factor, loops);
-        const std::vector<float>& wave = factor == 1 ? made : lowered;
+        const std::vector<float>& whole = channels[channel].samples;
+        const std::vector<float> lowered = down == 1 ? std::vector<float>() : Resampled(whole, frames, up, down, loops);
+        const std::vector<float>& wave = down == 1 ? whole : lowered;
         for (std::size_t i = 0; i < frames; ++i) {
             samples[i * channelCount + channel] = Quantised(wave[i]);
         }
@@ -312,25 +341,14 @@ Signal ChannelOf(const AudioClip& clip, int channel, float endlessSeconds, std::
         wave[i] = static_cast<float>(samples[i * channels + static_cast<std::size_t>(channel)]) / (FullScale + 1);
     }
     Signal signal;
-    const int factor = AudioClip::SampleRate / clip.Rate();
-    if (factor == 1) {
+    const int common = std::gcd(AudioClip::SampleRate, clip.Rate());
+    const int up = AudioClip::SampleRate / common;
+    const int down = clip.Rate() / common;
+    if (up == 1) {
         signal.samples = std::move(wave);
         return signal;
     }
-    // Every `factor`th sample is one of the clip's, and the filter fills the rest in between.
-    std::vector<float> spread(wave.size() * static_cast<std::size_t>(factor));
-    for (std::size_t i = 0; i < wave.size(); ++i) {
-        spread[i * static_cast<std::size_t>(factor)] = wave[i] * static_cast<float>(factor);
-    }
-    const std::vector<float> kernel = Lowpass(factor);
-    const auto middle = static_cast<std::ptrdiff_t>(kernel.size() / 2);
-    signal.samples.resize(spread.size());
-    for (std::size_t out = 0; out < spread.size(); ++out) {
-        float sum = 0;
-        for (std::size_t tap = 0; tap < kernel.size(); ++tap) {
-            sum += kernel[tap] * SampleAt(spread, static_cast<std::ptrdiff_t>(out + tap) - middle, false);
-        }
-        signal.samples[out] = sum;
-    }
+    const std::size_t frames = wave.size() * static_cast<std::size_t>(up) / static_cast<std::size_t>(down);
+    signal.samples = Resampled(wave, frames, up, down, false);
     return signal;
 }
