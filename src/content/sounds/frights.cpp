@@ -460,10 +460,8 @@ void OrderFrights(Recording& recording, Sounds& sounds) {
     recording.Endless(sounds.night.evilLoop, "Evil night", -42,
                       {{CrossFaded(Choir, 8, 2), -7}, {Voices, 0}, {Whispers, -4}}, true);
     recording.PhrasedLoop(sounds.stalker.chaseLoop, "Chase", -14, ChaseSeconds, Chase);
-    recording.WideShot(sounds.stalker.dread, "Dread", -31, Dread);
     recording.WideTakes(sounds.stalker.jumpscare, JumpscareTakes, "Jumpscare", -10, Jumpscare);
     recording.Takes(sounds.stalker.chaseStart, ChaseStartTakes, "Chase starts", -15, ChaseStart);
-    recording.OneShot(sounds.stalker.glimpse, "Glimpse", -17, Glimpse);
     recording.OneShot(sounds.neighbours.answer, "Sudden face", -14, SuddenFace);
     recording.Takes(sounds.stalker.arrival, ArrivalTakes, "He lands", -22, Arrival);
     recording.Endless(sounds.stalker.breathingLoop, "Breathing", -21, {{Breathing, 0}});
@@ -476,6 +474,11 @@ void OrderFrights(Recording& recording, Sounds& sounds) {
                        {Weight, 0}});
     recording.OneShot(sounds.hiding.scramble, "Scramble", -24, Scramble);
     recording.Endless(sounds.hiding.waitingLoop, "Waiting", -24, {{Heart, 0}, {HeldBreath, -6}});
+}
+
+void OrderIntro(Recording& recording, IntroSounds& sounds) {
+    recording.WideShot(sounds.dread, "Dread", -31, Dread);
+    recording.OneShot(sounds.glimpse, "Glimpse", -17, Glimpse);
 }
 
 } // namespace Content

@@ -14,6 +14,7 @@ void OrderAppliances(Recording& recording, Sounds& sounds);
 void OrderDoors(Recording& recording, Sounds& sounds);
 void OrderFootsteps(Recording& recording, Sounds& sounds);
 void OrderTitles(Recording& recording, Sounds& sounds);
+void OrderIntro(Recording& recording, IntroSounds& sounds);
 void OrderMenu(Recording& recording, MenuSounds& sounds);
 
 } // namespace Content

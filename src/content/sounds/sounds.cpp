@@ -14,6 +14,12 @@ Sounds::Sounds() {
     all = recording.Make();
 }
 
+IntroSounds::IntroSounds() {
+    Recording recording;
+    OrderIntro(recording, *this);
+    all = recording.Make();
+}
+
 MenuSounds::MenuSounds() {
     Recording recording;
     OrderMenu(recording, *this);

@@ -73,10 +73,6 @@ struct Sounds {
         ClipPtr chaseLoop;
         /// The death panel comes when it ends.
         ClipPtr jumpscare;
-        /// For a moment in which he is seen and then is not.
-        ClipPtr glimpse;
-        /// Twenty seconds of something coming nearer.
-        ClipPtr dread;
     } stalker;
 
     struct Hiding {
@@ -160,6 +156,20 @@ struct Sounds {
         AmbiencePtr inside;
         AmbiencePtr outside;
     } ambience;
+
+    /// Every clip above.
+    std::vector<ClipPtr> all;
+};
+
+/// What only the intro plays, so that a night that follows no intro never makes it. Hold it through
+/// `Shared<IntroSounds>()`.
+struct IntroSounds {
+    IntroSounds();
+
+    /// For a moment in which he is seen and then is not.
+    ClipPtr glimpse;
+    /// Twenty seconds of something coming nearer.
+    ClipPtr dread;
 
     /// Every clip above.
     std::vector<ClipPtr> all;

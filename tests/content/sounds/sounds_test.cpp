@@ -17,6 +17,8 @@ const Sounds& TheSounds() {
 const std::vector<ClipPtr>& EveryClip() {
     static const std::vector<ClipPtr> clips = [] {
         std::vector<ClipPtr> all = MenuSounds().all;
+        const std::vector<ClipPtr> intro = IntroSounds().all;
+        all.insert(all.end(), intro.begin(), intro.end());
         all.insert(all.end(), TheSounds().all.begin(), TheSounds().all.end());
         return all;
     }();
@@ -292,7 +294,7 @@ TEST(Clips, TheNightsBellComesInOverAMomentOutOfTheSetsHum) {
 }
 
 TEST(Clips, TheDreadStandsAroundTheListenerAndItsHighNoteIsNoBareBuzz) {
-    const ClipPtr& dread = TheSounds().stalker.dread;
+    const ClipPtr dread = IntroSounds().dread;
     ASSERT_EQ(dread->Channels(), 2);
     const Signal left = ChannelOf(*dread, 0);
     const Signal right = ChannelOf(*dread, 1);

@@ -5,6 +5,7 @@
 #include "content/scenes/intro/intro_director.h"
 #include "content/sounds/sounds.h"
 #include "content/street/street.h"
+#include "engine/core/job.h"
 #include "engine/graphics/camera.h"
 #include "engine/graphics/tape_volume.h"
 #include "game/menus/scene_loaders.h"
@@ -20,9 +21,9 @@ constexpr float EyeHeight = 1.5f;
 /// Under the lamp beyond our gate.
 constexpr Vec3 Watched{11.2f, -0.1f, 2.2f};
 
-void AddSoundtrack(GameObject& object, const Sounds& sounds) {
+void AddSoundtrack(GameObject& object, const Sounds& sounds, const IntroSounds& intro) {
     object.Add<AmbiencePlayer>().SetActiveProfile(sounds.ambience.outside);
-    Play(&object.Add<AudioSource>(), sounds.stalker.dread);
+    Play(&object.Add<AudioSource>(), intro.dread);
 }
 
 GameObject& AddWatcher(Scene& scene, const Characters& characters) {
@@ -75,11 +76,13 @@ GameObject& AddEnding(GameObject& canvas) {
 
 } // namespace
 
+IntroScene::IntroScene() : sounds(Shared<IntroSounds>()) {}
+
 void IntroScene::Build(Runtime& runtime) const {
-    const auto& [street, sounds, characters] = assets;
+    const auto& [street, streetSounds, characters] = assets;
     Scene& scene = runtime.GetScene();
     street->Build(scene);
-    AddSoundtrack(scene.Create("Soundtrack"), *sounds);
+    AddSoundtrack(scene.Create("Soundtrack"), *streetSounds, *sounds);
     GameObject& canvas = AddCanvas(scene, "Viewfinder");
 
     GameObject& hand = scene.Create("Camcorder");
@@ -87,12 +90,12 @@ void IntroScene::Build(Runtime& runtime) const {
     director.camera = hand.Add<Camera>();
     director.tape = hand.Add<TapeVolume>();
     director.audioSource = hand.Add<AudioSource>();
-    director.steps = sounds->footsteps.concrete.steps;
+    director.steps = streetSounds->footsteps.concrete.steps;
     // As loud as his walk will be in the house, so that the house does not seem to fall quiet after it.
     director.stepVolume = Sounds::Footsteps::WalkVolume;
     director.caption = AddViewfinder(canvas);
     director.ending = AddEnding(canvas);
-    director.takes = Takes(street->Places().porchLight, AddWatcher(scene, *characters), sounds->stalker.glimpse);
+    director.takes = Takes(street->Places().porchLight, AddWatcher(scene, *characters), sounds->glimpse);
 }
 
 } // namespace Content
