@@ -12,11 +12,14 @@ struct Quality {
     bool hasGlow = false;
     /// Multiplies the distances from which small things are drawn.
     float detail = 1;
+    /// The scene is handed over in as many parts, so that the device draws each while the next is handed over. Each
+    /// is a pass of the device's own, which costs more than it saves where the picture is small.
+    std::size_t sceneShares = 3;
 };
 
 /// At the lowest, each line of the picture is one of the scan lines that the enlarging lays over a 720-line window.
 inline constexpr std::array<Quality, Display::QualityNames.size()> Qualities{{
-    {.lines = 240, .detail = 0.7f},
+    {.lines = 240, .detail = 0.7f, .sceneShares = 2},
     {.lines = 360, .shadowMapSize = 384, .hasGlow = true},
     {.lines = 540, .shadowMapSize = 768, .hasGlow = true, .detail = 1.4f},
 }};

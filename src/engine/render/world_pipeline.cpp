@@ -10,8 +10,6 @@ constexpr float WideAspect = 16.0f / 9;
 constexpr int ScanLines = 240;
 /// Lines that are finer, or not a whole number of pixels apart, beat against the screen's own.
 constexpr int LeastPixelsPerLine = 3;
-/// The scene is handed over in as many parts, so that the device draws each while the next is handed over.
-constexpr std::size_t SceneShares = 3;
 
 glm::ivec2 PictureSize(const Quality& quality, glm::ivec2 screenSize) {
     // So that the glow's pixels each cover whole ones.
@@ -81,9 +79,10 @@ void WorldPipeline::DrawBehind(const DrawQueue& queue, const View& view, glm::iv
     if (RecordPasses() > 1) {
         Record(behind, RecordPasses() - 1);
     }
-    const std::vector<std::size_t> shares = Shares(queue.Solid(), SceneShares);
-    for (std::size_t share = 0; share < SceneShares; ++share) {
-        DrawScene(shot, queue, view, {shares.at(share), shares.at(share + 1), share == 0, share + 1 == SceneShares});
+    const std::size_t parts = quality.sceneShares;
+    const std::vector<std::size_t> shares = Shares(queue.Solid(), parts);
+    for (std::size_t share = 0; share < parts; ++share) {
+        DrawScene(shot, queue, view, {shares.at(share), shares.at(share + 1), share == 0, share + 1 == parts});
         glFlush();
     }
 }
