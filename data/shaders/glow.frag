@@ -3,6 +3,9 @@
 uniform sampler2D bright;
 uniform sampler2D depth;
 uniform vec2 pixelSize;
+// Its own picture's size, in pixels, whose rows are drawn in strips side by side (see `Glow` in tape.frag).
+uniform vec2 glowSize;
+uniform vec2 glowStrips; // x: how many, y: the rows of each
 uniform vec4 haloPositions[HALOS]; // w: range
 uniform vec4 haloDirections[HALOS]; // w: the cosine of half the cone
 uniform vec4 haloColors[HALOS];
@@ -12,10 +15,15 @@ uniform vec3 shelterMin;
 uniform vec3 shelterMax;
 uniform float beamHaze;
 
-in vec2 uv;
 out vec4 pixel;
 
-vec3 Bloom() {
+// Where this pixel of a strip lies in the glow's own picture, in UV.
+vec2 Place() {
+    float strip = floor(gl_FragCoord.x / glowSize.x);
+    return (gl_FragCoord.xy + vec2(-glowSize.x, glowStrips.y - 1.0) * strip) / glowSize;
+}
+
+vec3 Bloom(vec2 uv) {
     const int taps = 16;
     const float goldenAngle = 2.39996;
     vec3 sum = vec3(0.0);
@@ -58,13 +66,14 @@ vec3 Halo(int lamp, vec3 way, float from, float to) {
 }
 
 void main() {
+    vec2 uv = Place();
     vec3 ray = (screenToWorld * vec4(uv * 2.0 - 1.0, 1.0, 0.0)).xyz;
     vec3 way = normalize(ray);
     float far = length(ray) * depthTerms.y / (textureLod(depth, uv, 0.0).r - depthTerms.x);
     vec3 exits = max((shelterMin - eye.xyz) / (way + 1e-7), (shelterMax - eye.xyz) / (way + 1e-7));
     float near = min(exits.x, min(exits.y, exits.z));
 
-    vec3 glow = Bloom();
+    vec3 glow = Bloom(uv);
     for (int lamp = 0; lamp < haloCount; ++lamp) {
         glow += Halo(lamp, way, near, far);
     }

@@ -5,6 +5,8 @@ uniform sampler2D glow;
 uniform vec2 pixelSize;
 uniform float seconds; // which run on while the game is paused
 uniform float damage;
+uniform vec2 glowSize;
+uniform vec2 glowStrips; // x: how many, y: the rows of each
 
 in vec2 uv;
 out vec4 pixel;
@@ -15,6 +17,17 @@ const float Lines = 240.0;
 vec3 Picture(vec2 at) {
     return textureLod(picture, at, 0.0).rgb;
 }
+
+#ifdef FINE
+// The glow's rows lie in strips side by side, each sharing its last row with the next one's first, so that the two rows
+// around any point are in one strip. Clamped as at the glow's edges, so that no tap reaches into the next strip.
+vec3 Glow(vec2 at) {
+    vec2 texel = clamp(at * glowSize, vec2(0.5), glowSize - 0.5);
+    float strip = min(floor((texel.y - 0.5) / max(glowStrips.y - 1.0, 1.0)), glowStrips.x - 1.0);
+    texel += vec2(glowSize.x, 1.0 - glowStrips.y) * strip;
+    return textureLod(glow, texel / vec2(glowSize.x * glowStrips.x, glowStrips.y), 0.0).rgb;
+}
+#endif
 
 // Blurs along an edge, never across it, which takes the stairs out of it.
 vec3 Smoothed(vec2 at) {
@@ -57,7 +70,7 @@ void main() {
     color.r = mix(color.r, late.r * 1.1, damage * 0.8);
 
 #ifdef FINE
-    vec3 haze = textureLod(glow, at, 0.0).rgb;
+    vec3 haze = Glow(at);
     color *= color;
     color = sqrt(color + haze * haze * (1.0 - color));
 #endif

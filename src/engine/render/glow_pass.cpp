@@ -17,6 +17,9 @@ constexpr float HaloReach = 0.75f;
 constexpr float ClearAirShare = 0.12f;
 constexpr float BeamHaze = 0.0045f;
 constexpr float IndoorBeamShare = 0.35f;
+/// Of the glow in each strip, the last also the next strip's first, so that any point between two rows can be read
+/// from one strip with one filtered tap.
+constexpr int StripRows = 16;
 
 struct Halo {
     const Lamp* lamp = nullptr;
@@ -82,12 +85,16 @@ void GlowPass::DrawBright(const RenderTarget& picture) {
 }
 
 void GlowPass::DrawGlow(const RenderTarget& picture, const Plan& plan) {
-    glow.Resize(bright.Size());
+    const glm::ivec2 size = bright.Size();
+    stripRows = std::min(StripRows, size.y);
+    strips = stripRows > 1 ? (size.y - 2) / (stripRows - 1) + 1 : 1;
+    glow.Resize({size.x * strips, stripRows});
     glow.DrawInto();
     bright.BindColor(TextureUnit::Bright);
     picture.BindDepth(TextureUnit::Depth);
     glowShader.Use();
     glowShader.Set("pixelSize", bright.PixelSize());
+    DescribeTo(glowShader);
     glowShader.Set("shelterMin", plan.shelter.min);
     glowShader.Set("shelterMax", plan.shelter.max);
     glowShader.Set("beamHaze", plan.beamHaze);
@@ -98,4 +105,9 @@ void GlowPass::DrawGlow(const RenderTarget& picture, const Plan& plan) {
     DrawOverScreen();
 
     glow.BindColor(TextureUnit::Glow);
+}
+
+void GlowPass::DescribeTo(Shader& reader) const {
+    reader.Set("glowSize", Vec2(bright.Size()));
+    reader.Set("glowStrips", Vec2(static_cast<float>(strips), static_cast<float>(stripRows)));
 }

@@ -30,10 +30,16 @@ public:
     void DrawBright(const RenderTarget& picture);
     /// Leaves the result bound to `TextureUnit::Glow`. The `Frame` block must be that of the picture's view.
     void DrawGlow(const RenderTarget& picture, const Plan& plan);
+    /// Tells a shader that reads the glow where its rows lie.
+    void DescribeTo(Shader& reader) const;
 
 private:
     Shader brightShader;
     Shader glowShader;
     RenderTarget bright{{}, RenderTarget::Holds::Color};
+    /// The glow's rows, cut into strips laid side by side: the device shares a target among its threads by squares of
+    /// it, and a low, wide one gives more of them a share of the halos.
     RenderTarget glow{{}, RenderTarget::Holds::Color};
+    int strips = 1;
+    int stripRows = 1;
 };

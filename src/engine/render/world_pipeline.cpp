@@ -161,5 +161,8 @@ void WorldPipeline::Record(const Shot& shot, std::size_t pass) {
     tapeShader.Set("pixelSize", shot.picture.PixelSize());
     tapeShader.Set("seconds", shot.seconds);
     tapeShader.Set("damage", shot.damage);
+    if (glow) {
+        glow->DescribeTo(tapeShader);
+    }
     DrawOverScreen();
 }

@@ -321,6 +321,22 @@ TEST_F(World, SparksGlowInTheDark) {
     EXPECT_GT(BrightnessOf({0, 0, 2}), 0.8f);
 }
 
+TEST_F(World, AStreetLampsHaloInTheFogFallsOffEvenlyAboveAndBelowIt) {
+    plan.lamps = {{.position = {0, 0, 8}, .intensity = 12, .range = 16, .halo = 1}};
+    Bake();
+    AddThing({0, 0, 8}, Vec3(0.3f), Glowing({1, 0.9f, 0.7f, 1}));
+
+    Photograph();
+    float nearer = ColorAt({0.5f, 0.5f}).g;
+    for (float off = 0.1f; off < 0.4f; off += 0.025f) {
+        const float above = ColorAt({0.5f, 0.5f + off}).g;
+        const float below = ColorAt({0.5f, 0.5f - off}).g;
+        EXPECT_NEAR(above, below, 0.015f) << off;
+        EXPECT_LT(above, nearer + 0.01f) << off;
+        nearer = above;
+    }
+}
+
 TEST_F(World, TheTapeIsCalmUntilAVolumeTearsIt) {
     AddThing({0, 0, 2}, {8, 4, 0.1f}, Glowing({0.4f, 0.4f, 0.4f, 1}));
     const auto roughness = [this] {
