@@ -3,27 +3,29 @@
 #include "content/sounds/orders.h"
 
 namespace Content {
+namespace {
+
+/// Makes every clip that the `orders` ask of `set`, all at once, and lists them.
+template <class Set, class... Orders> std::vector<ClipPtr> Recorded(Set& set, Orders... orders) {
+    Recording recording;
+    (orders(recording, set), ...);
+    return recording.Make();
+}
+
+} // namespace
 
 Sounds::Sounds() {
-    Recording recording;
     // The longest first, so that no core is left with one at the end.
-    for (const auto order :
-         {OrderAmbience, OrderFrights, OrderChores, OrderAppliances, OrderTitles, OrderDoors, OrderFootsteps}) {
-        order(recording, *this);
-    }
-    all = recording.Make();
+    all = Recorded(*this, OrderAmbience, OrderFrights, OrderChores, OrderAppliances, OrderTitles, OrderDoors,
+                   OrderFootsteps);
 }
 
 IntroSounds::IntroSounds() {
-    Recording recording;
-    OrderIntro(recording, *this);
-    all = recording.Make();
+    all = Recorded(*this, OrderIntro);
 }
 
 MenuSounds::MenuSounds() {
-    Recording recording;
-    OrderMenu(recording, *this);
-    all = recording.Make();
+    all = Recorded(*this, OrderMenu);
 }
 
 } // namespace Content

@@ -200,14 +200,17 @@ std::ptrdiff_t FloorDivided(std::ptrdiff_t dividend, std::ptrdiff_t divisor) {
     return dividend / divisor - static_cast<std::ptrdiff_t>(dividend % divisor < 0);
 }
 
-/// `frames` samples of `sound` at `up / down` times its rate: as if each sample were followed by `up - 1` silent ones,
-/// filtered to the lower of the two rates' edges, and every `down`th kept.
-std::vector<float> Resampled(std::span<const float> sound, std::size_t frames, int up, int down, bool loops) {
+/// `sound`, made at `from` samples a second, at another rate `to`: as if each sample were followed by silent ones, up
+/// to a rate that is a whole multiple of both, filtered to the lower rate's edge, and as many kept as make `to`.
+std::vector<float> Resampled(std::span<const float> sound, int from, int to, bool loops) {
+    const int common = std::gcd(from, to);
+    const int up = to / common;
+    const int down = from / common;
     const std::vector<float> kernel = Lowpass(std::max(up, down));
     const auto middle = static_cast<std::ptrdiff_t>(kernel.size() / 2);
     const auto last = static_cast<std::ptrdiff_t>(kernel.size()) - 1;
-    std::vector<float> resampled(frames);
-    for (std::size_t out = 0; out < frames; ++out) {
+    std::vector<float> resampled(sound.size() * static_cast<std::size_t>(up) / static_cast<std::size_t>(down));
+    for (std::size_t out = 0; out < resampled.size(); ++out) {
         // Where the filter's first tap lies among the spread samples, and the first of the sound's within its reach.
         const std::ptrdiff_t first = static_cast<std::ptrdiff_t>(out) * down - middle;
         float sum = 0;
@@ -290,21 +293,19 @@ ClipPtr StoreClip(std::string name, std::vector<Signal> channels, Storage storag
     const std::size_t made = channels.front().samples.size();
     const bool isCompacted = storage == Storage::Compact && channels.front().Seconds() >= ShortestCompacted;
     const int steps = isCompacted ? StepsKeeping(HighestHeard(channels), made, loops) : RateSteps;
-    const int common = std::gcd(steps, RateSteps);
-    const int up = steps / common;
-    const int down = RateSteps / common;
     const int rate = AudioClip::SampleRate / RateSteps * steps;
-    const std::size_t frames = made * static_cast<std::size_t>(up) / static_cast<std::size_t>(down);
-    std::vector<std::int16_t> samples(channelCount * frames);
+    const std::size_t frames = made * static_cast<std::size_t>(steps) / RateSteps;
     const bool isLongLoop = loops && channels.front().Seconds() >= ShortestMuLawLoop;
+    std::vector<std::int16_t> samples(channelCount * frames);
     for (std::size_t channel = 0; channel < channelCount; ++channel) {
-        const std::vector<float>& whole = channels[channel].samples;
-        const std::vector<float> lowered = down == 1 ? std::vector<float>() : Resampled(whole, frames, up, down, loops);
-        const std::vector<float>& wave = down == 1 ? whole : lowered;
+        std::vector<float>& wave = channels[channel].samples;
+        if (rate != AudioClip::SampleRate) {
+            wave = Resampled(wave, AudioClip::SampleRate, rate, loops);
+        }
         for (std::size_t i = 0; i < frames; ++i) {
             samples[i * channelCount + channel] = Quantised(wave[i]);
         }
-        std::vector<float>().swap(channels[channel].samples);
+        std::vector<float>().swap(wave);
     }
 
     std::vector<std::uint8_t> codes(isCompacted ? samples.size() : 0);
@@ -341,14 +342,7 @@ Signal ChannelOf(const AudioClip& clip, int channel, float endlessSeconds, std::
         wave[i] = static_cast<float>(samples[i * channels + static_cast<std::size_t>(channel)]) / (FullScale + 1);
     }
     Signal signal;
-    const int common = std::gcd(AudioClip::SampleRate, clip.Rate());
-    const int up = AudioClip::SampleRate / common;
-    const int down = clip.Rate() / common;
-    if (up == 1) {
-        signal.samples = std::move(wave);
-        return signal;
-    }
-    const std::size_t frames = wave.size() * static_cast<std::size_t>(up) / static_cast<std::size_t>(down);
-    signal.samples = Resampled(wave, frames, up, down, false);
+    signal.samples = clip.Rate() == AudioClip::SampleRate ? std::move(wave)
+                                                          : Resampled(wave, clip.Rate(), AudioClip::SampleRate, false);
     return signal;
 }
