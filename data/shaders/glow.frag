@@ -5,7 +5,7 @@ uniform sampler2D depth;
 uniform vec2 pixelSize;
 // Its own picture's size, in pixels, whose rows are drawn in strips side by side (see `Glow` in tape.frag).
 uniform vec2 glowSize;
-uniform vec2 glowStrips; // x: how many, y: the rows of each
+uniform vec4 glowStrips; // x: how many, y: the rows of each, z: how many side by side, w: the rows from line to line
 uniform vec4 haloPositions[HALOS]; // w: range
 uniform vec4 haloDirections[HALOS]; // w: the cosine of half the cone
 uniform vec4 haloColors[HALOS];
@@ -19,8 +19,10 @@ out vec4 pixel;
 
 // Where this pixel of a strip lies in the glow's own picture, in UV.
 vec2 Place() {
-    float strip = floor(gl_FragCoord.x / glowSize.x);
-    return (gl_FragCoord.xy + vec2(-glowSize.x, glowStrips.y - 1.0) * strip) / glowSize;
+    vec2 square = vec2(glowSize.x, glowStrips.w);
+    vec2 at = floor(gl_FragCoord.xy / square);
+    float strip = at.y * glowStrips.z + at.x;
+    return (gl_FragCoord.xy - at * square + vec2(0.0, (glowStrips.y - 1.0) * strip)) / glowSize;
 }
 
 vec3 Bloom(vec2 uv) {

@@ -6,7 +6,8 @@ uniform vec2 pixelSize;
 uniform float seconds; // which run on while the game is paused
 uniform float damage;
 uniform vec2 glowSize;
-uniform vec2 glowStrips; // x: how many, y: the rows of each
+uniform vec4 glowStrips; // x: how many, y: the rows of each, z: how many side by side, w: the rows from line to line
+uniform vec2 glowTarget; // the size of what the strips are drawn into
 
 in vec2 uv;
 out vec4 pixel;
@@ -19,13 +20,15 @@ vec3 Picture(vec2 at) {
 }
 
 #ifdef FINE
-// The glow's rows lie in strips side by side, each sharing its last row with the next one's first, so that the two rows
-// around any point are in one strip. Clamped as at the glow's edges, so that no tap reaches into the next strip.
+// The glow's rows lie in strips, a few side by side on each line, each sharing its last row with the next one's first,
+// so that the two rows around any point are in one strip. Clamped as at the glow's edges, so that no tap reaches into
+// the next strip.
 vec3 Glow(vec2 at) {
     vec2 texel = clamp(at * glowSize, vec2(0.5), glowSize - 0.5);
     float strip = min(floor((texel.y - 0.5) / max(glowStrips.y - 1.0, 1.0)), glowStrips.x - 1.0);
-    texel += vec2(glowSize.x, 1.0 - glowStrips.y) * strip;
-    return textureLod(glow, texel / vec2(glowSize.x * glowStrips.x, glowStrips.y), 0.0).rgb;
+    float line = floor((strip + 0.5) / glowStrips.z);
+    texel += vec2(glowSize.x * (strip - line * glowStrips.z), line * glowStrips.w - (glowStrips.y - 1.0) * strip);
+    return textureLod(glow, texel / glowTarget, 0.0).rgb;
 }
 #endif
 

@@ -3,6 +3,7 @@
 #include "engine/graphics/color_space.h"
 #include "engine/render/view.h"
 
+#include <GLES3/gl3.h>
 #include <fmt/format.h>
 
 namespace {
@@ -20,6 +21,8 @@ constexpr float IndoorBeamShare = 0.35f;
 /// Of the glow in each strip, the last also the next strip's first, so that any point between two rows can be read
 /// from one strip with one filtered tap.
 constexpr int StripRows = 16;
+/// The side of the squares by which the device shares a target among its threads.
+constexpr int DeviceSquare = 64;
 
 struct Halo {
     const Lamp* lamp = nullptr;
@@ -55,6 +58,24 @@ GlowPass::GlowPass(const std::filesystem::path& shaderFolder)
     : brightShader(shaderFolder, {"bright"}),
       glowShader(shaderFolder, {.fragment = "glow", .defines = {fmt::format("HALOS {}", MostHalos)}}) {}
 
+GlowPass::Strips::Strips(glm::ivec2 glowSize, int targetWidth)
+    : rows(std::min(StripRows, glowSize.y)), sideBySide(std::max(targetWidth / glowSize.x, 1)) {
+    count = rows > 1 ? (glowSize.y - 2) / (rows - 1) + 1 : 1;
+}
+
+int GlowPass::Strips::Height() const {
+    return (count - 1) / sideBySide * DeviceSquare + rows;
+}
+
+int GlowPass::SideFor(glm::ivec2 pictureSize, int least) {
+    const glm::ivec2 glowSize = glm::max(pictureSize / Shrinking, 1);
+    int side = std::max(least, glowSize.x);
+    while (Strips(glowSize, side).Height() > side) {
+        side += DeviceSquare;
+    }
+    return side;
+}
+
 GlowPass::Plan GlowPass::PlanFor(const View& view) {
     Plan plan{.shelter = view.shelter.value_or(Bounds{view.frustum.Origin(), view.frustum.Origin()}),
               .beamHaze = BeamHaze * (view.shelter ? IndoorBeamShare : AirShare(view))};
@@ -84,12 +105,11 @@ void GlowPass::DrawBright(const RenderTarget& picture) {
     DrawOverScreen();
 }
 
-void GlowPass::DrawGlow(const RenderTarget& picture, const Plan& plan) {
+void GlowPass::DrawGlow(const RenderTarget& picture, const Plan& plan, const RenderTarget& target) {
     const glm::ivec2 size = bright.Size();
-    stripRows = std::min(StripRows, size.y);
-    strips = stripRows > 1 ? (size.y - 2) / (stripRows - 1) + 1 : 1;
-    glow.Resize({size.x * strips, stripRows});
-    glow.DrawInto();
+    targetSize = target.Size();
+    strips = Strips(size, targetSize.x);
+    target.DrawInto();
     bright.BindColor(TextureUnit::Bright);
     picture.BindDepth(TextureUnit::Depth);
     glowShader.Use();
@@ -102,12 +122,17 @@ void GlowPass::DrawGlow(const RenderTarget& picture, const Plan& plan) {
     glowShader.Set("haloPositions", plan.haloPositions);
     glowShader.Set("haloDirections", plan.haloDirections);
     glowShader.Set("haloColors", plan.haloColors);
-    DrawOverScreen();
+    for (int first = 0; first < strips.count; first += strips.sideBySide) {
+        const int line = std::min(strips.sideBySide, strips.count - first);
+        glViewport(0, first / strips.sideBySide * DeviceSquare, line * size.x, strips.rows);
+        DrawOverScreen();
+    }
 
-    glow.BindColor(TextureUnit::Glow);
+    target.BindColor(TextureUnit::Glow);
 }
 
 void GlowPass::DescribeTo(Shader& reader) const {
     reader.Set("glowSize", Vec2(bright.Size()));
-    reader.Set("glowStrips", Vec2(static_cast<float>(strips), static_cast<float>(stripRows)));
+    reader.Set("glowStrips", Vec4(strips.count, strips.rows, strips.sideBySide, DeviceSquare));
+    reader.Set("glowTarget", Vec2(targetSize));
 }

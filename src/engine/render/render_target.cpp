@@ -18,14 +18,14 @@ void Attach(GLenum attachment, const GlObject& texture, GLenum format, GLint fil
 
 RenderTarget::RenderTarget(glm::ivec2 pixels, Holds holds) : size(glm::max(pixels, 1)), contents(holds) {
     DrawInto();
-    if (holds == Holds::Shadows) {
-        Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT32F, GL_LINEAR, size);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-        return;
+    if (holds != Holds::Shadows) {
+        Attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, GL_LINEAR, size);
     }
-    Attach(GL_COLOR_ATTACHMENT0, color, GL_RGBA8, GL_LINEAR, size);
     if (holds == Holds::ColorAndDepth) {
         Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT32F, GL_NEAREST, size);
+    } else if (holds != Holds::Color) {
+        Attach(GL_DEPTH_ATTACHMENT, depth, GL_DEPTH_COMPONENT32F, GL_LINEAR, size);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
     }
 }
 

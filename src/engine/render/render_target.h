@@ -6,7 +6,8 @@
 /// Textures that can be drawn into.
 class RenderTarget {
 public:
-    enum class Holds : std::uint8_t { Color, ColorAndDepth, Shadows };
+    /// Shadows: a depth that a shadow sampler reads, as a share of the light that passes it.
+    enum class Holds : std::uint8_t { Color, ColorAndDepth, Shadows, ColorAndShadows };
 
     RenderTarget(glm::ivec2 pixels, Holds holds);
 

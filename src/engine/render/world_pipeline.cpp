@@ -45,7 +45,8 @@ WorldPipeline::WorldPipeline(const std::filesystem::path& shaderFolder, const Qu
     : quality(drawnAt), surfaces(shaderFolder, quality.shadowMapSize > 0, packer), sky(shaderFolder),
       tapeShader(shaderFolder, {.fragment = "tape", .defines = {quality.hasGlow ? "FINE" : "COARSE"}}),
       enlargeShader(shaderFolder, {"enlarge"}),
-      shadowMap(glm::ivec2(quality.shadowMapSize), RenderTarget::Holds::Shadows) {
+      shadowMap(glm::ivec2(quality.shadowMapSize),
+                quality.hasGlow ? RenderTarget::Holds::ColorAndShadows : RenderTarget::Holds::Shadows) {
     if (quality.hasGlow) {
         glow.emplace(shaderFolder);
     }
@@ -70,8 +71,8 @@ void WorldPipeline::DrawBehind(const DrawQueue& queue, const View& view, glm::iv
     latest = 1 - latest;
     const Shot& shot = BeginShot(view, screenSize, damage);
     // Handing over a pass that reads what another drew waits until all handed over before it is drawn: so the glow
-    // follows the bright pass only once the queue has been made, and the tape waits for the glow and the shadows at
-    // once.
+    // follows the bright pass only once the queue has been made, and the next picture's shadows are drawn into the
+    // glow's target, for the tape to wait on one pass rather than two.
     for (std::size_t pass = 1; pass + 1 < RecordPasses(); ++pass) {
         Record(behind, pass);
     }
@@ -115,8 +116,10 @@ void WorldPipeline::DrawShadows(const Shot& shot, const DrawQueue& queue, const 
         glDepthFunc(GL_LEQUAL);
         glFrontFace(GL_CW);
         shadowMap.DrawInto();
+        glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glClear(GL_DEPTH_BUFFER_BIT);
         surfaces.DrawShadows(queue.Solid(), view);
+        glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
     }
@@ -151,7 +154,9 @@ void WorldPipeline::Record(const Shot& shot, std::size_t pass) {
         return;
     }
     if (glow && pass == 1) {
-        glow->DrawGlow(shot.picture, shot.glow);
+        // Comes before the shadows that share its target, or after those of its own picture have been used.
+        shadowMap.Resize(glm::ivec2(GlowPass::SideFor(shot.picture.Size(), quality.shadowMapSize)));
+        glow->DrawGlow(shot.picture, shot.glow, shadowMap);
         return;
     }
     tape.Resize(shot.picture.Size());

@@ -66,6 +66,7 @@ private:
     std::optional<GlowPass> glow;
     Shader tapeShader;
     Shader enlargeShader;
+    /// The next picture's shadows, in the depth of the target that the last one's glow is drawn into, if it has one.
     RenderTarget shadowMap;
     std::array<Shot, 2> shots;
     std::size_t latest = 0;

@@ -322,6 +322,8 @@ TEST_F(World, SparksGlowInTheDark) {
 }
 
 TEST_F(World, AStreetLampsHaloInTheFogFallsOffEvenlyAboveAndBelowIt) {
+    // As large as the game draws it, whose glow takes more than one line of strips.
+    runtime.Get<Display>().size = {640, 360};
     plan.lamps = {{.position = {0, 0, 8}, .intensity = 12, .range = 16, .halo = 1}};
     Bake();
     AddThing({0, 0, 8}, Vec3(0.3f), Glowing({1, 0.9f, 0.7f, 1}));
