@@ -60,6 +60,5 @@ void FrameLoop::SitOutBackground() {
 }
 
 void FrameLoop::Draw() {
-    renderer.DrawToWindow();
-    window.Present();
+    renderer.DrawToWindow([this] { window.Present(); });
 }

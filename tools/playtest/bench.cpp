@@ -104,8 +104,7 @@ double PeakMegabytes() {
 double TimedFrame(Session& session, Renderer& renderer, Window& window) {
     const Stopwatch stopwatch;
     session.Step();
-    renderer.DrawToWindow();
-    window.Present();
+    renderer.DrawToWindow([&window] { window.Present(); });
     return stopwatch.Milliseconds();
 }
 
@@ -201,8 +200,7 @@ bool Bench(SessionOptions options, int quality, const std::filesystem::path& fra
         walk.Lead(camera, static_cast<float>(std::max(frame, 0)) / FrameCount);
         session.Step();
         const double simulated = stopwatch.Milliseconds();
-        renderer.DrawToWindow();
-        window.Present();
+        renderer.DrawToWindow([&window] { window.Present(); });
         if (frame >= 0) {
             frames.push_back(stopwatch.Milliseconds());
             simulationTime += simulated;

@@ -20,10 +20,20 @@ constexpr std::size_t RestingPictures = 1;
 
 } // namespace
 
-void Renderer::DrawToWindow() {
+void Renderer::DrawToWindow(std::function<void()> show) {
+    showLast = std::move(show);
     const bool hasWorld = DrawWorld(false);
+    ShowLast();
     RenderTarget::DrawIntoWindow(display.size);
     Compose(hasWorld);
+    // So that the device draws it while the next frame is worked out.
+    glFlush();
+}
+
+void Renderer::ShowLast() {
+    if (showLast) {
+        std::exchange(showLast, {})();
+    }
 }
 
 Texture Renderer::Photograph() {
@@ -73,6 +83,7 @@ bool Renderer::DrawWorld(bool isHurried) {
     models.Queue(runtime, view, queue);
     particles.Queue(runtime, view, queue);
     queue.Sort();
+    ShowLast();
     if (isWarmingUp) {
         queue.KeepShare(WarmUpShares - sharesToDraw, WarmUpShares);
         --sharesToDraw;

@@ -7,13 +7,17 @@
 #include "engine/render/texture_layers.h"
 #include "engine/render/world_pipeline.h"
 
+#include <functional>
+
 /// Draws a runtime's scene as its camera sees it, on tape, with the interface above, at the `Display`'s size and
 /// quality. It changes nothing in the game. An OpenGL ES 3.0 context must be current for as long as it lives.
 class Renderer {
 public:
     explicit Renderer(Runtime& shown);
 
-    void DrawToWindow();
+    /// `showLast` shows what the window was last given, which the device finishes while the next picture's queue is
+    /// made: it is called then, or before anything of the window is drawn if there is no queue to make.
+    void DrawToWindow(std::function<void()> showLast = {});
     /// Drawn off screen, so it may be of another size than the window.
     Texture Photograph();
 
@@ -34,6 +38,8 @@ private:
     /// be given.
     void ExpectTextures();
     float TapeDamage() const;
+    /// Once a frame, at the first call.
+    void ShowLast();
     void Compose(bool hasWorld);
 
     Runtime& runtime;
@@ -50,6 +56,8 @@ private:
     InterfacePainter interface {
         shaderFolder
     };
+    /// Until it is called.
+    std::function<void()> showLast;
     bool isSceneNew = true;
     /// Until a new scene is ready it is uploaded a little a picture, and then drawn a share a picture, unseen, so that
     /// the shaders it needs are made over several pictures too.
