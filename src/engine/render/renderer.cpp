@@ -73,9 +73,6 @@ bool Renderer::DrawWorld(bool isHurried) {
     const bool isWarmingUp = sharesToDraw > 0;
     // A window shows the picture before this one, so that drawing this one never waits for it to be finished.
     const bool isBehind = wasDrawing && !isHurried && !isWarmingUp && pipeline->HasPicture();
-    if (isBehind) {
-        pipeline->BeginBehind();
-    }
 
     const View view(*camera, quality);
     queue.Begin(view);
@@ -83,6 +80,8 @@ bool Renderer::DrawWorld(bool isHurried) {
     models.Queue(runtime, view, queue);
     particles.Queue(runtime, view, queue);
     queue.Sort();
+    // While the queue is made, the device draws the last picture's last share and what the window was last given; the
+    // picture is shown before more is handed over, which it would wait for.
     ShowLast();
     if (isWarmingUp) {
         queue.KeepShare(WarmUpShares - sharesToDraw, WarmUpShares);

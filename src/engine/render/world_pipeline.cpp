@@ -61,19 +61,13 @@ void WorldPipeline::Draw(const DrawQueue& queue, const View& view, glm::ivec2 sc
     }
 }
 
-void WorldPipeline::BeginBehind() {
-    Record(shots.at(latest), 0);
-    glFlush();
-}
-
 void WorldPipeline::DrawBehind(const DrawQueue& queue, const View& view, glm::ivec2 screenSize, float damage) {
     const Shot& behind = shots.at(latest);
     latest = 1 - latest;
     const Shot& shot = BeginShot(view, screenSize, damage);
-    // Handing over a pass that reads what another drew waits until all handed over before it is drawn: so the glow
-    // follows the bright pass only once the queue has been made, and the next picture's shadows are drawn into the
-    // glow's target, for the tape to wait on one pass rather than two.
-    for (std::size_t pass = 1; pass + 1 < RecordPasses(); ++pass) {
+    // The device takes a pass while it draws another, and a third waits until it has drawn one: so the next picture's
+    // shadows are drawn into the glow's target, as one pass rather than two.
+    for (std::size_t pass = 0; pass + 1 < RecordPasses(); ++pass) {
         Record(behind, pass);
     }
     DrawShadows(shot, queue, view);

@@ -9,9 +9,8 @@
 ///
 /// The device draws what it is handed in order, a target at a time, while more is handed over, and a picture is shown
 /// only once all that was handed over before it is drawn. So a window's picture is put on tape while the next is
-/// drawn: the first of the passes that put it on tape is handed over before the next queue is made, and the others
-/// around the next picture's shadows; then the next scene is handed over in shares, each drawn while the one after it
-/// is handed over.
+/// drawn: the passes that put it on tape are handed over around the next picture's shadows, and then the next scene in
+/// shares, each drawn while the one after it is handed over.
 class WorldPipeline {
 public:
     WorldPipeline(const std::filesystem::path& shaderFolder, const Quality& drawnAt, MeshPacker& packer);
@@ -22,13 +21,10 @@ public:
 
     /// Draws the view and puts it on tape. `damage` is the tape volume's weight.
     void Draw(const DrawQueue& queue, const View& view, glm::ivec2 screenSize, float damage);
-    /// Begins to put the last picture drawn on tape, which the device does while the next queue is made. There must be
-    /// a last picture.
-    void BeginBehind();
-    /// Finishes putting the last picture on tape, and draws the view for the next `BeginBehind` to put on tape, so that
-    /// the picture on tape is one behind the game. Comes after a `BeginBehind`.
+    /// Puts the last picture drawn on tape, and draws the view for the next call to put on tape, so that the picture on
+    /// tape is one behind the game. There must be a last picture.
     void DrawBehind(const DrawQueue& queue, const View& view, glm::ivec2 screenSize, float damage);
-    /// Whether a picture has been drawn that `BeginBehind` can put on tape.
+    /// Whether a picture has been drawn that `DrawBehind` can put on tape.
     bool HasPicture() const { return hasPicture; }
     /// Stretches the picture on tape over the bound target: the upscale of the small picture to the window.
     void Enlarge(glm::ivec2 screenSize);
