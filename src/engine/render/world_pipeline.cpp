@@ -71,9 +71,7 @@ void WorldPipeline::DrawBehind(const DrawQueue& queue, const View& view, glm::iv
         Record(behind, pass);
     }
     DrawShadows(shot, queue, view);
-    if (RecordPasses() > 1) {
-        Record(behind, RecordPasses() - 1);
-    }
+    Record(behind, RecordPasses() - 1);
     const std::size_t parts = quality.sceneShares;
     const std::vector<std::size_t> shares = Shares(queue.Solid(), parts);
     for (std::size_t share = 0; share < parts; ++share) {

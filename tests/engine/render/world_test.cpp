@@ -112,7 +112,7 @@ TEST_F(World, ANewSceneComesUpInTheWindowOverAFewPicturesOfBlack) {
     EXPECT_GT(ColorOf({0, 0, 3}).r, 0.4f);
 }
 
-TEST_F(World, TheWindowShowsEachPictureAFrameLateAndAsAPhotographShowsIt) {
+TEST_F(World, TheWindowShowsEachPictureAFrameLateAndAsAPhotographShowsItAtEveryQuality) {
     AddWall({0, 0, 6}, {16, 8, 0.2f});
     plan.lamps = {{.position = {0, 1, 4.5f}, .range = 4}};
     Bake();
@@ -128,27 +128,33 @@ TEST_F(World, TheWindowShowsEachPictureAFrameLateAndAsAPhotographShowsIt) {
         const glm::ivec2 pixel = Vec2(camera.WorldToViewportPoint(point)) * Vec2(320, 180);
         return ToColor(window.At(pixel.x, pixel.y)).r > 0.5f;
     };
-    for (int frame = 0; frame < 60 && !isRed(shown(), left); ++frame) {
+
+    for (int level = 0; level < std::ssize(Display::QualityNames); ++level) {
+        SCOPED_TRACE(level);
+        runtime.Get<Display>().SetQualityLevel(level);
+        thing.SetPosition(left);
+        for (int frame = 0; frame < 60 && !isRed(shown(), left); ++frame) {
+            Step();
+            renderer.DrawToWindow();
+        }
+        ASSERT_TRUE(isRed(shown(), left));
+
+        thing.SetPosition(right);
         Step();
         renderer.DrawToWindow();
-    }
-    ASSERT_TRUE(isRed(shown(), left));
+        const Texture late = shown();
+        Step();
+        renderer.DrawToWindow();
+        const Texture caughtUp = shown();
+        Photograph();
 
-    thing.SetPosition(right);
-    Step();
-    renderer.DrawToWindow();
-    const Texture late = shown();
-    Step();
-    renderer.DrawToWindow();
-    const Texture caughtUp = shown();
-    Photograph();
-
-    EXPECT_TRUE(isRed(late, left) && !isRed(late, right));
-    EXPECT_TRUE(isRed(caughtUp, right) && !isRed(caughtUp, left));
-    for (const Vec2& place : {Vec2(0.5f, 0.7f), Vec2(0.3f, 0.5f), Vec2(0.5f, 0.5f), Vec2(0.7f, 0.3f)}) {
-        const glm::ivec2 pixel = place * Vec2(320, 180);
-        EXPECT_NEAR(glm::length(Vec3(ToColor(caughtUp.At(pixel.x, pixel.y)))), glm::length(Vec3(ColorAt(place))),
-                    0.08f);
+        EXPECT_TRUE(isRed(late, left) && !isRed(late, right));
+        EXPECT_TRUE(isRed(caughtUp, right) && !isRed(caughtUp, left));
+        for (const Vec2& place : {Vec2(0.5f, 0.7f), Vec2(0.3f, 0.5f), Vec2(0.5f, 0.5f), Vec2(0.7f, 0.3f)}) {
+            const glm::ivec2 pixel = place * Vec2(320, 180);
+            EXPECT_NEAR(glm::length(Vec3(ToColor(caughtUp.At(pixel.x, pixel.y)))), glm::length(Vec3(ColorAt(place))),
+                        0.08f);
+        }
     }
 }
 
