@@ -5,9 +5,5 @@ in vec4 color;
 out vec4 pixel;
 
 void main() {
-#ifdef TEXTURED
     pixel = textureLod(image, texel, 0.0) * color;
-#else
-    pixel = color;
-#endif
 }

@@ -1,5 +1,6 @@
 // BEAM: the flashlight reaches it. SHADOW: and casts shadows. POINTS: point lights reach it.
-// RICH: it has an overlay or ripples. CUT_OUT, BLENDED: see Blend in src/engine/graphics/material.h.
+// PLAIN: opaque, or cut out. RICH: opaque, with an overlay or ripples. BLENDED: see Blend in
+// src/engine/graphics/material.h.
 
 // The arrays of the texture's shelf and of the overlay's.
 uniform sampler2DArray layers;
@@ -10,6 +11,7 @@ uniform sampler2DShadow shadowMap;
 uniform float fogDensity;
 uniform float ripple;
 uniform float cover; // 1 for a transparent surface, 0 for an additive one
+uniform float cutOff; // where a plain surface is thinner than this, it is not there
 
 in vec3 place;
 in vec2 texel;
@@ -85,8 +87,8 @@ vec3 Shine(PointLight light, vec3 world, vec3 normal) {
 
 void main() {
     vec4 paint = Paint();
-#ifdef CUT_OUT
-    if (paint.a < 0.5) {
+#ifdef PLAIN
+    if (paint.a < cutOff) {
         discard;
     }
 #endif

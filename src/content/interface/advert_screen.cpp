@@ -52,7 +52,7 @@ void AddAdvertScreen(GameObject& canvas) {
     panel.Get<Modal>()->backPressed.Add(advert, &HouseAdvert::Close);
     AddPitch(panel, advert);
     auto& bell = panel.Add<AudioSource>();
-    bell.clip = Shared<MenuSounds>()->advert;
+    bell.clip = Shared<InterfaceSounds>()->advert;
     bell.playOnEnable = true;
     // Closing the advert lets its bell ring out rather than cutting it.
     bell.stopSeconds = 1;

@@ -31,7 +31,7 @@ public:
     }
 
 private:
-    std::shared_ptr<const MenuSounds> sounds = Shared<MenuSounds>();
+    std::shared_ptr<const InterfaceSounds> sounds = Shared<InterfaceSounds>();
     Ref<AudioSource> source;
 };
 

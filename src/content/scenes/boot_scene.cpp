@@ -50,6 +50,8 @@ public:
 private:
     Drawing drawNext;
     std::shared_ptr<const MenuSounds> sounds = Shared<MenuSounds>();
+    /// For the screens that last from here on, made here rather than as they are.
+    std::shared_ptr<const InterfaceSounds> interfaceSounds = Shared<InterfaceSounds>();
 };
 
 } // namespace

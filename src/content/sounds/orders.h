@@ -16,5 +16,6 @@ void OrderFootsteps(Recording& recording, Sounds& sounds);
 void OrderTitles(Recording& recording, Sounds& sounds);
 void OrderIntro(Recording& recording, IntroSounds& sounds);
 void OrderMenu(Recording& recording, MenuSounds& sounds);
+void OrderInterface(Recording& recording, InterfaceSounds& sounds);
 
 } // namespace Content

@@ -137,6 +137,14 @@ void Recording::WideTakes(ClipPtr& clip, int count, const std::string& name, flo
     OrderSet(clip, count, name, decibels, recipe, Form::WideShot);
 }
 
+void Recording::Takes(std::vector<ClipMaker>& makers, int count, const std::string& name, float decibels,
+                      const Recipe& recipe) {
+    makers.clear();
+    for (int take = 0; take < count; ++take) {
+        makers.push_back(OnCall({nullptr, Form::OneShot, fmt::format("{} {}", name, take + 1), decibels, recipe}));
+    }
+}
+
 void Recording::PhrasedLoop(ClipPtr& clip, const std::string& name, float decibels, float phraseSeconds,
                             Recipe recipe) {
     sets.push_back({&clip, name + " loop", std::make_unique<std::vector<ClipPtr>>(1), phraseSeconds});
@@ -164,6 +172,10 @@ void Recording::Loop(ClipPtr& clip, const std::string& name, float decibels, Rec
 
 void Recording::WideLoop(ClipPtr& clip, const std::string& name, float decibels, Recipe recipe) {
     orders.push_back({&clip, Form::WideLoop, name + " loop", decibels, std::move(recipe)});
+}
+
+void Recording::WideLoop(ClipMaker& maker, const std::string& name, float decibels, Recipe recipe) {
+    maker = OnCall({nullptr, Form::WideLoop, name + " loop", decibels, std::move(recipe)});
 }
 
 void Recording::Endless(ClipPtr& clip, std::string name, float decibels, std::vector<Strand> strands, bool isWide) {
@@ -248,17 +260,7 @@ std::vector<ClipPtr> Recording::Make() const {
             ears[take->ear] = Perform(order, take->ear);
             // The last ear to be made finishes the clip, and lets its signals go.
             if (--unmade[take->order] == 0) {
-                if (ears.size() == 2) {
-                    Bleed(ears[0], ears[1]);
-                }
-                for (Signal& channel : ears) {
-                    channel.Level(order.decibels).Limit(IsWide(order.form) ? WideCeiling : Ceiling);
-                    if (IsShot(order.form)) {
-                        Finish(channel);
-                    }
-                }
-                *order.clip = clips[take->order] =
-                    StoreClip(order.name, std::move(ears), Storage::Compact, !IsShot(order.form));
+                *order.clip = clips[take->order] = Finished(order, std::move(ears));
                 std::vector<Signal>().swap(ears);
             }
         }
@@ -280,6 +282,27 @@ Signal Recording::Perform(const Order& order, int ear) {
         sound.HighPass(RumbleHertz).Trim();
     }
     return sound;
+}
+
+ClipMaker Recording::OnCall(Order order) {
+    return [order = std::move(order)] {
+        std::vector<Signal> ears(IsWide(order.form) ? 2 : 1);
+        ParallelFor(ears.size(), [&](std::size_t ear) { ears[ear] = Perform(order, static_cast<int>(ear)); });
+        return Finished(order, std::move(ears));
+    };
+}
+
+ClipPtr Recording::Finished(const Order& order, std::vector<Signal> ears) {
+    if (ears.size() == 2) {
+        Bleed(ears[0], ears[1]);
+    }
+    for (Signal& channel : ears) {
+        channel.Level(order.decibels).Limit(IsWide(order.form) ? WideCeiling : Ceiling);
+        if (IsShot(order.form)) {
+            Finish(channel);
+        }
+    }
+    return StoreClip(order.name, std::move(ears), Storage::Compact, !IsShot(order.form));
 }
 
 } // namespace Content

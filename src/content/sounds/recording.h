@@ -10,7 +10,7 @@ using Recipe = std::function<Signal(Random&)>;
 /// The same, told which take it makes.
 using TakeRecipe = std::function<Signal(Random&, int)>;
 
-/// Takes orders for clips, and then makes them all at once, on every core.
+/// Takes orders for clips, and then makes them all at once, on every core: all but those made only when called for.
 ///
 /// `decibels` is a clip's place in the mix, as `Signal::Loudness` measures it: a quiet room lies near -40, a door near
 /// -22, a chase near -14 and the jumpscare alone above -10. Each `clip` has to stay where it is until `Make` is done.
@@ -20,6 +20,10 @@ public:
     void Takes(std::vector<ClipPtr>& clips, int count, const std::string& name, float decibels, const Recipe& recipe);
     /// As many takes in one clip, of which each play picks one.
     void Takes(ClipPtr& clip, int count, const std::string& name, float decibels, const Recipe& recipe);
+    /// As many takes, none of which is kept: each is made when it is called for, the same as `Make` would have made it.
+    /// For what is heard seldom, and can be made a few seconds before it is.
+    void Takes(std::vector<ClipMaker>& makers, int count, const std::string& name, float decibels,
+               const Recipe& recipe);
     /// The same, each take with a take for each ear, as `WideShot` makes. The ears of a take are made with dice of
     /// their own, so what makes one take unlike another has to come from its number.
     void WideTakes(ClipPtr& clip, int count, const std::string& name, float decibels, const TakeRecipe& recipe);
@@ -29,6 +33,8 @@ public:
     void Loop(ClipPtr& clip, const std::string& name, float decibels, Recipe recipe);
     /// A loop with a take for each ear, which surrounds the listener.
     void WideLoop(ClipPtr& clip, const std::string& name, float decibels, Recipe recipe);
+    /// The same, not kept: it is made when it is called for.
+    void WideLoop(ClipMaker& maker, const std::string& name, float decibels, Recipe recipe);
     /// A one-shot with a take for each ear, for what is heard inside the head rather than from anywhere: played from
     /// nowhere, it comes to the ears as it is, and fuller than one take would.
     void WideShot(ClipPtr& clip, std::string name, float decibels, Recipe recipe);
@@ -70,6 +76,10 @@ private:
 
     /// One channel: the only one, or one ear of a wide clip.
     static Signal Perform(const Order& order, int ear);
+    /// Brings its channels to their level, and keeps them as the clip.
+    static ClipPtr Finished(const Order& order, std::vector<Signal> ears);
+    /// Makes the order's clip whenever it is called, its ears side by side.
+    static ClipMaker OnCall(Order order);
 
     struct EndlessOrder {
         ClipPtr* clip = nullptr;

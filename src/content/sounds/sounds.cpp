@@ -28,4 +28,8 @@ MenuSounds::MenuSounds() {
     all = Recorded(*this, OrderMenu);
 }
 
+InterfaceSounds::InterfaceSounds() {
+    all = Recorded(*this, OrderInterface);
+}
+
 } // namespace Content

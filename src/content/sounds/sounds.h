@@ -175,13 +175,24 @@ struct IntroSounds {
     std::vector<ClipPtr> all;
 };
 
-/// The few sounds of the boot screen, the menu and the advert. Hold it through `Shared<MenuSounds>()`.
+/// What only the boot screen and the menu play, so that a night need not keep it. Hold it through
+/// `Shared<MenuSounds>()`.
 struct MenuSounds {
     MenuSounds();
 
     /// A cassette is drawn into the recorder and starts to play.
     ClipPtr tapeIn;
-    ClipPtr themeLoop;
+    /// A loop, made afresh each time the menu opens: it would be the largest clip that a night holds.
+    ClipMaker theme;
+
+    /// Every clip above that is kept.
+    std::vector<ClipPtr> all;
+};
+
+/// What any screen may play, in the menu or in a night. Hold it through `Shared<InterfaceSounds>()`.
+struct InterfaceSounds {
+    InterfaceSounds();
+
     ClipPtr click;
     ClipPtr advert;
 

@@ -113,8 +113,11 @@ void OrderTitles(Recording& recording, Sounds& sounds) {
 }
 
 void OrderMenu(Recording& recording, MenuSounds& sounds) {
-    recording.WideLoop(sounds.themeLoop, "Theme", -22, Theme);
+    recording.WideLoop(sounds.theme, "Theme", -22, Theme);
     recording.OneShot(sounds.tapeIn, "Tape goes in", -23, TapeIn);
+}
+
+void OrderInterface(Recording& recording, InterfaceSounds& sounds) {
     recording.OneShot(sounds.advert, "Drowned bell", -21, DrownedBell);
     recording.OneShot(sounds.click, "Click", -27, KeyClick);
 }

@@ -1,6 +1,9 @@
 #include "engine/audio/ambience_player.h"
 
 #include "engine/audio/audio_mixer.h"
+#include "engine/scene/runtime.h"
+
+#include <utility>
 
 namespace {
 
@@ -20,8 +23,7 @@ void AmbiencePlayer::OnUpdate() {
         Fade(deck, GetClock().UnscaledDelta());
         if (deck.profile == activeProfile && !activeProfile->incidents.empty()) {
             deck.lullLeft -= DeltaTime();
-            if (deck.lullLeft <= 0) {
-                PlayIncident(deck);
+            if (deck.lullLeft <= 0 && PlayIncident(deck)) {
                 BeginLull(deck);
             }
         }
@@ -64,22 +66,38 @@ void AmbiencePlayer::Fade(Deck& deck, float delta) const {
 
 void AmbiencePlayer::BeginLull(Deck& deck) const {
     deck.lullLeft = DecorDice().Range(deck.profile->shortestLull, deck.profile->longestLull);
-}
-
-void AmbiencePlayer::PlayIncident(Deck& deck) const {
     const std::vector<AmbienceIncident>& kinds = deck.profile->incidents;
-    const auto kind = static_cast<std::size_t>(deck.kinds.Deal(static_cast<int>(kinds.size()), DecorDice()));
-    const AmbienceIncident& incident = kinds[kind];
-    if (incident.takes.empty()) {
+    if (kinds.empty()) {
         return;
     }
-    const int take = deck.takes[kind].Deal(static_cast<int>(incident.takes.size()), DecorDice());
+    deck.coming.kind = static_cast<std::size_t>(deck.kinds.Deal(static_cast<int>(kinds.size()), DecorDice()));
+    const std::vector<ClipMaker>& takes = kinds[deck.coming.kind].takes;
+    if (!takes.empty()) {
+        const int take = deck.takes[deck.coming.kind].Deal(static_cast<int>(takes.size()), DecorDice());
+        deck.coming.take = std::make_unique<Job<ClipPtr>>([make = takes[static_cast<std::size_t>(take)]] {
+            GiveWayToTheGame();
+            return make();
+        });
+    }
+}
 
+bool AmbiencePlayer::PlayIncident(Deck& deck) const {
+    Coming& coming = deck.coming;
+    if (!coming.take) {
+        return true;
+    }
+    if (!coming.take->IsDone() && !GetRuntime().Settings().waitForJobs) {
+        return false;
+    }
+    const ClipPtr take = std::exchange(coming.take, nullptr)->Collect();
+
+    const AmbienceIncident& incident = deck.profile->incidents[coming.kind];
     const float bearing = incident.bearing ? *incident.bearing + DecorDice().Range(-BearingSpread, BearingSpread)
                                            : DecorDice().Range(0.0f, 360.0f);
     const Vec3 direction = Euler(-incident.elevation, bearing, 0) * Axis::Forward;
     AudioSource& voice = *deck.incidents[deck.nextVoice];
     deck.nextVoice = (deck.nextVoice + 1) % deck.incidents.size();
     voice.Object().SetPosition(Service<AudioMixer>().Listener().position + direction * IncidentDistance);
-    voice.PlayOneShot(incident.takes[static_cast<std::size_t>(take)]);
+    voice.PlayOneShot(take);
+    return true;
 }

@@ -1,14 +1,17 @@
 #pragma once
 
 #include "engine/audio/audio_source.h"
+#include "engine/core/job.h"
 #include "engine/scene/singleton.h"
 
+#include <memory>
 #include <optional>
 
 /// A kind of sound that is heard now and then, from its own kind of place around the listener.
 struct AmbienceIncident {
-    /// Dealt in turn (`Shuffle`).
-    std::vector<ClipPtr> takes;
+    /// Dealt in turn (`Shuffle`). None is kept: each is made on another thread in the lull before it is heard, and let
+    /// go of once it has been.
+    std::vector<ClipMaker> takes;
     /// Degrees above the listener's ears at which it is placed, or below them when negative.
     float elevation = 0;
     /// Degrees clockwise from the world's forward, for what always lies the same way, give or take a little. Without
@@ -38,6 +41,12 @@ public:
     void SetActiveProfile(AmbiencePtr profile) { activeProfile = std::move(profile); }
 
 private:
+    /// The incident that ends the lull, being made.
+    struct Coming {
+        std::size_t kind = 0;
+        std::unique_ptr<Job<ClipPtr>> take;
+    };
+
     /// A profile that has been active.
     struct Deck {
         AmbiencePtr profile;
@@ -48,6 +57,7 @@ private:
         /// From 0, silent, to 1.
         float level = 0;
         float lullLeft = 0;
+        Coming coming;
         Shuffle kinds;
         /// Of each kind's takes.
         std::vector<Shuffle> takes;
@@ -59,7 +69,8 @@ private:
     void AddDeck();
     void Fade(Deck& deck, float delta) const;
     void BeginLull(Deck& deck) const;
-    void PlayIncident(Deck& deck) const;
+    /// Once the lull is over and the incident is made: until then, the lull goes on.
+    bool PlayIncident(Deck& deck) const;
 
     AmbiencePtr activeProfile;
     std::vector<Deck> decks;

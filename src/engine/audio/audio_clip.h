@@ -113,6 +113,9 @@ private:
 
 using ClipPtr = std::shared_ptr<const AudioClip>;
 
+/// Makes a clip afresh, the same each time, on any thread: for what is heard too seldom to be kept between hearings.
+using ClipMaker = std::function<ClipPtr()>;
+
 /// What is heard when `clip` is played: one of its takes, or the clip itself when it has none.
 ClipPtr PickTake(const ClipPtr& clip, Random& dice);
 /// Where a loop of `clip` starts, in seconds: at one of its phrases, never the one it last started at, or at its start

@@ -5,8 +5,7 @@
 #include <GLES3/gl3.h>
 
 InterfacePainter::InterfacePainter(const std::filesystem::path& shaderFolder)
-    : plainShader(shaderFolder, {"interface", "interface"}),
-      texturedShader(shaderFolder, {"interface", "interface", {"TEXTURED"}}) {
+    : shader(shaderFolder, {"interface", "interface"}) {
     using Corner = DrawList::Vertex;
     glBindVertexArray(layout.Id());
     glBindBuffer(GL_ARRAY_BUFFER, vertices.Id());
@@ -26,13 +25,10 @@ void InterfacePainter::Draw(const DrawList& list, glm::ivec2 screenSize) {
     glEnable(GL_BLEND);
     glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
     glEnable(GL_SCISSOR_TEST);
+    shader.Use();
+    shader.Set("screenSize", Vec2(screenSize));
     for (const DrawList::Batch& batch : list.batches) {
-        Shader& shader = batch.texture ? texturedShader : plainShader;
-        shader.Use();
-        shader.Set("screenSize", Vec2(screenSize));
-        if (batch.texture) {
-            Bind(batch.texture);
-        }
+        Bind(batch.texture ? batch.texture : white);
         const glm::ivec2 topLeft(batch.scissor.min);
         const glm::ivec2 size = glm::max(glm::ivec2(batch.scissor.max) - topLeft, 0);
         glScissor(topLeft.x, screenSize.y - topLeft.y - size.y, size.x, size.y);

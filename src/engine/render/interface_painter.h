@@ -22,8 +22,9 @@ private:
 
     void Bind(const TexturePtr& texture);
 
-    Shader plainShader;
-    Shader texturedShader;
+    /// What has no texture is drawn with a white one: a shader of its own would take as much memory as this one.
+    Shader shader;
+    TexturePtr white = std::make_shared<const Texture>(1, 1);
     GlObject layout{GlObject::Kind::VertexArray};
     GlObject vertices{GlObject::Kind::Buffer};
     std::map<std::weak_ptr<const Texture>, Image, std::owner_less<>> images;

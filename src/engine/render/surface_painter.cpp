@@ -8,6 +8,8 @@ namespace {
 
 /// Indoors there is only a little dust in the air.
 constexpr float IndoorFogShare = 0.45f;
+/// A cut-out surface is not there where its paint is thinner.
+constexpr float CutOff = 0.5f;
 
 Vec2 UvShift(const Style& style, float seconds) {
     Vec2 shift = glm::fract(style.scroll * seconds);
@@ -37,7 +39,7 @@ void Apply(const Style& style) {
 SurfacePainter::SurfacePainter(std::filesystem::path shaderFolder, bool withShadows, MeshPacker& packer)
     : folder(std::move(shaderFolder)), hasShadows(withShadows), shadowShader(folder, {"shadow", "shadow"}) {
     Mesh mesh;
-    for (const Material& material : {Material(), {.ripple = 1}, {.blend = Blend::CutOut}, {.blend = Blend::Additive}}) {
+    for (const Material& material : {Material(), {.ripple = 1}, {.blend = Blend::Additive}}) {
         mesh.AddTriangle(MakeMaterial(material), {});
     }
     samples.Upload(packer.Pack({.vertices = mesh.vertices, .subMeshes = mesh.subMeshes}));
@@ -74,6 +76,7 @@ void SurfacePainter::Draw(std::span<const DrawQueue::Item> items, const View& vi
         shader.Set("uvShift", UvShift(style, view.seconds));
         shader.Set("ripple", style.ripple);
         shader.Set("cover", style.blend == Blend::Additive ? 0.0f : 1.0f);
+        shader.Set("cutOff", style.blend == Blend::CutOut ? CutOff : 0.0f);
         shader.Set("fogDensity", view.fogDensity * (placement.isIndoors && view.shelter ? IndoorFogShare : 1));
         placement.mesh->Draw(batch);
     }
@@ -93,14 +96,14 @@ void SurfacePainter::WarmUp(const View& view) {
 }
 
 SurfacePainter::Surface SurfacePainter::SurfaceOf(const Style& style) {
-    if (style.blend == Blend::Opaque) {
-        return style.hasOverlay || style.ripple != 0 ? Surface::Rich : Surface::Plain;
+    if (style.IsBlended()) {
+        return Surface::Blended;
     }
-    return style.IsBlended() ? Surface::Blended : Surface::CutOut;
+    return style.blend == Blend::Opaque && (style.hasOverlay || style.ripple != 0) ? Surface::Rich : Surface::Plain;
 }
 
 Shader& SurfacePainter::ShaderFor(Surface surface, DrawQueue::Lighting lighting) {
-    constexpr std::array<const char*, SurfaceCount> surfaceNames{"PLAIN", "RICH", "CUT_OUT", "BLENDED"};
+    constexpr std::array<const char*, SurfaceCount> surfaceNames{"PLAIN", "RICH", "BLENDED"};
     const auto surfaceIndex = static_cast<std::size_t>(surface);
 
     std::optional<Shader>& variant = variants.at(static_cast<std::size_t>(lighting) * SurfaceCount + surfaceIndex);

@@ -19,9 +19,11 @@ public:
     bool IsWarm() const { return warmed == VariantCount; }
 
 private:
-    enum class Surface : std::uint8_t { Plain, Rich, CutOut, Blended };
+    /// A cut-out surface is a plain one, told where it is not there: a shader of its own would take as much memory as
+    /// any other, and save next to nothing.
+    enum class Surface : std::uint8_t { Plain, Rich, Blended };
 
-    static constexpr std::size_t SurfaceCount = 4;
+    static constexpr std::size_t SurfaceCount = 3;
     static constexpr std::size_t VariantCount = SurfaceCount * 3;
 
     static Surface SurfaceOf(const Style& style);

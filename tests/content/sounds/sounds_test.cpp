@@ -16,10 +16,19 @@ const Sounds& TheSounds() {
 
 const std::vector<ClipPtr>& EveryClip() {
     static const std::vector<ClipPtr> clips = [] {
-        std::vector<ClipPtr> all = MenuSounds().all;
-        const std::vector<ClipPtr> intro = IntroSounds().all;
-        all.insert(all.end(), intro.begin(), intro.end());
-        all.insert(all.end(), TheSounds().all.begin(), TheSounds().all.end());
+        const MenuSounds menu;
+        std::vector<ClipPtr> all = menu.all;
+        all.push_back(menu.theme());
+        for (const std::vector<ClipPtr>& more : {InterfaceSounds().all, IntroSounds().all, TheSounds().all}) {
+            all.insert(all.end(), more.begin(), more.end());
+        }
+        // Those that are made only as they are heard, as they would be then.
+        for (const AmbiencePtr& place : {TheSounds().ambience.inside, TheSounds().ambience.outside}) {
+            for (const AmbienceIncident& incident : place->incidents) {
+                std::ranges::transform(incident.takes, std::back_inserter(all),
+                                       [](const ClipMaker& make) { return make(); });
+            }
+        }
         return all;
     }();
     return clips;

@@ -9,6 +9,7 @@
 #include "support/silent_clip.h"
 
 #include <map>
+#include <mutex>
 #include <set>
 
 namespace {
@@ -533,9 +534,9 @@ TEST_F(Sources, AnAmbiencesIncidentsComeEachInTurnAndNeverTwiceRunning) {
     std::vector<std::string> heard;
     runtime.Get<AudioMixer>().started.Add(
         listening, [&](const AudioSource& /*source*/, const AudioClip& clip) { heard.push_back(clip.name); });
-    const AmbienceProfile house{.incidents = {{.takes = {SilentClip("Creak", 1)}},
-                                              {.takes = {SilentClip("Tap", 1)}},
-                                              {.takes = {SilentClip("Step", 1)}}},
+    const AmbienceProfile house{.incidents = {{.takes = {SilentClipMaker("Creak", 1)}},
+                                              {.takes = {SilentClipMaker("Tap", 1)}},
+                                              {.takes = {SilentClipMaker("Step", 1)}}},
                                 .shortestLull = 1,
                                 .longestLull = 2};
     Spawn<AmbiencePlayer>().SetActiveProfile(std::make_shared<AmbienceProfile>(house));
@@ -558,9 +559,10 @@ TEST_F(Sources, AnAmbiencesLayersSoundTogetherAndEachIncidentComesFromItsOwnPlac
     });
     const AmbienceProfile house{
         .layers = {SilentClip("Air", 7), SilentClip("Wires", 5)},
-        .incidents = {{.takes = {SilentClip("Upstairs", 1), SilentClip("Upstairs again", 1)}, .elevation = 60},
-                      {.takes = {SilentClip("Under the floor", 1)}, .elevation = -30},
-                      {.takes = {SilentClip("Train", 1)}, .bearing = 90}},
+        .incidents = {{.takes = {SilentClipMaker("Upstairs", 1), SilentClipMaker("Upstairs again", 1)},
+                       .elevation = 60},
+                      {.takes = {SilentClipMaker("Under the floor", 1)}, .elevation = -30},
+                      {.takes = {SilentClipMaker("Train", 1)}, .bearing = 90}},
         .shortestLull = 1,
         .longestLull = 2};
     Spawn<AmbiencePlayer>().SetActiveProfile(std::make_shared<AmbienceProfile>(house));
@@ -584,9 +586,39 @@ TEST_F(Sources, AnAmbiencesLayersSoundTogetherAndEachIncidentComesFromItsOwnPlac
     }
 }
 
+TEST_F(Sources, AnIncidentIsMadeOnlyInTheLullBeforeItAndLetGoOfOnceHeard) {
+    // Shared with the making, which may still be under way when the test ends.
+    struct Made {
+        std::mutex mutex;
+        std::vector<std::weak_ptr<const AudioClip>> takes;
+    };
+    const auto made = std::make_shared<Made>();
+    const ClipMaker creak = [made] {
+        ClipPtr take = SilentClip("Creak", 1);
+        const std::scoped_lock lock(made->mutex);
+        made->takes.emplace_back(take);
+        return take;
+    };
+    Spawn<AmbiencePlayer>().SetActiveProfile(std::make_shared<AmbienceProfile>(
+        AmbienceProfile{.incidents = {{.takes = {creak}}}, .shortestLull = 2, .longestLull = 3}));
+
+    std::ptrdiff_t mostHeld = 0;
+    std::size_t madeCount = 0;
+    for (int frame = 0; frame < 60 * 30; ++frame) {
+        Step();
+        const std::scoped_lock lock(made->mutex);
+        mostHeld =
+            std::max(mostHeld, std::ranges::count_if(made->takes, [](const auto& take) { return !take.expired(); }));
+        madeCount = made->takes.size();
+    }
+    EXPECT_GE(madeCount, 9);
+    // The one that rings and the one that comes next, not every one that has been heard.
+    EXPECT_LE(mostHeld, 2);
+}
+
 TEST_F(Sources, AnIncidentThatStillRingsStaysWhereItWasWhenTheNextComes) {
     const AmbienceProfile house{
-        .incidents = {{.takes = {SilentClip("Creak", 2.5f)}}, {.takes = {SilentClip("Tap", 2.5f)}}},
+        .incidents = {{.takes = {SilentClipMaker("Creak", 2.5f)}}, {.takes = {SilentClipMaker("Tap", 2.5f)}}},
         .shortestLull = 1,
         .longestLull = 1.2f};
     Spawn<AmbiencePlayer>().SetActiveProfile(std::make_shared<AmbienceProfile>(house));

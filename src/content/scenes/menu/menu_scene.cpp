@@ -12,6 +12,7 @@
 #include "engine/graphics/environment.h"
 #include "engine/graphics/light_baker.h"
 #include "engine/graphics/particle_system.h"
+#include "engine/scene/runtime.h"
 
 namespace Content {
 
@@ -41,6 +42,29 @@ void Darken(Environment& environment) {
     environment.RefreshLighting();
 }
 
+/// Makes the theme on another thread as the menu opens, and loops it from then on: it begins a moment after the menu.
+class ThemeMaker final : public Component {
+public:
+    ClipMaker make;
+
+private:
+    void OnStart() override {
+        making.emplace([make = make] {
+            GiveWayToTheGame();
+            return make();
+        });
+    }
+
+    void OnUpdate() override {
+        if (making && (making->IsDone() || GetRuntime().Settings().waitForJobs)) {
+            PlayLoop(Object().Get<AudioSource>(), making->Collect());
+            making.reset();
+        }
+    }
+
+    std::optional<Job<ClipPtr>> making;
+};
+
 class MenuScene final : public SceneBlueprint {
 public:
     MenuScene() {
@@ -55,12 +79,11 @@ public:
         Darken(runtime.Get<Environment>());
         AddHouse(scene.Create("Porch"));
         AddVigil(scene);
-        AddMainMenu(scene, sounds->click);
+        AddMainMenu(scene, interfaceSounds->click);
 
-        auto& theme = scene.Create("Theme").Add<AudioSource>();
-        theme.clip = sounds->themeLoop;
-        theme.loop = true;
-        theme.playOnEnable = true;
+        GameObject& theme = scene.Create("Theme");
+        theme.Add<AudioSource>();
+        theme.Add<ThemeMaker>().make = sounds->theme;
     }
 
 private:
@@ -98,6 +121,7 @@ private:
 
     PorchSet set = LayOutPorchSet();
     std::shared_ptr<const MenuSounds> sounds = Shared<MenuSounds>();
+    std::shared_ptr<const InterfaceSounds> interfaceSounds = Shared<InterfaceSounds>();
     std::shared_ptr<const Materials> materials;
     std::shared_ptr<const Characters> characters;
     SceneryPtr scenery;
