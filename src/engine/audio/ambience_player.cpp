@@ -74,10 +74,7 @@ void AmbiencePlayer::BeginLull(Deck& deck) const {
     const std::vector<ClipMaker>& takes = kinds[deck.coming.kind].takes;
     if (!takes.empty()) {
         const int take = deck.takes[deck.coming.kind].Deal(static_cast<int>(takes.size()), DecorDice());
-        deck.coming.take = std::make_unique<Job<ClipPtr>>([make = takes[static_cast<std::size_t>(take)]] {
-            GiveWayToTheGame();
-            return make();
-        });
+        deck.coming.take = InBackground(takes[static_cast<std::size_t>(take)]);
     }
 }
 

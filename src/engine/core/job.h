@@ -55,6 +55,14 @@ private:
 /// starts from now on, works. For work in the background that is allowed to take longer, such as making the next scene.
 void GiveWayToTheGame();
 
+/// Work that is allowed to take longer, on a thread that gives way to the game.
+template <class Result> std::unique_ptr<Job<Result>> InBackground(std::function<Result()> work) {
+    return std::make_unique<Job<Result>>([work = std::move(work)] {
+        GiveWayToTheGame();
+        return work();
+    });
+}
+
 /// Calls `work` with every index from 0 up to `count`, on all cores, and returns when all are done.
 void ParallelFor(std::size_t count, const std::function<void(std::size_t)>& work);
 

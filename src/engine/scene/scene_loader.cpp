@@ -33,10 +33,7 @@ void SceneLoader::LoadInBackground(std::string_view name) {
     }
     next = IndexOf(name);
     if (next && !entries[*next].blueprint) {
-        drawing = std::make_unique<Job<Blueprint>>([draw = entries[*next].draw] {
-            GiveWayToTheGame();
-            return draw();
-        });
+        drawing = InBackground(entries[*next].draw);
     }
 }
 

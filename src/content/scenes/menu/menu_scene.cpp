@@ -48,12 +48,7 @@ public:
     ClipMaker make;
 
 private:
-    void OnStart() override {
-        making.emplace([make = make] {
-            GiveWayToTheGame();
-            return make();
-        });
-    }
+    void OnStart() override { making = InBackground(make); }
 
     void OnUpdate() override {
         if (making && (making->IsDone() || GetRuntime().Settings().waitForJobs)) {
@@ -62,7 +57,7 @@ private:
         }
     }
 
-    std::optional<Job<ClipPtr>> making;
+    std::unique_ptr<Job<ClipPtr>> making;
 };
 
 class MenuScene final : public SceneBlueprint {
