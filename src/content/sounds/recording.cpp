@@ -2,6 +2,7 @@
 
 #include "engine/audio/synthesis/storage.h"
 #include "engine/core/job.h"
+#include "engine/core/memory.h"
 
 #include <fmt/format.h>
 
@@ -99,13 +100,6 @@ constexpr int LongSignalBytes = 1 << 20;
 void KeepLongSignalsApart() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, LongSignalBytes);
-#endif
-}
-
-/// What little the making leaves free in the allocator's heaps goes back too.
-void ReturnFreedMemory() {
-#ifdef __GLIBC__
-    malloc_trim(0);
 #endif
 }
 
@@ -272,7 +266,8 @@ std::vector<ClipPtr> Recording::Make() const {
     for (const EndlessOrder& order : endless) {
         clips.push_back(*order.clip);
     }
-    ReturnFreedMemory();
+    // What little the making leaves free in the allocator's heaps goes back too.
+    ReturnFreeMemory();
     return clips;
 }
 
@@ -289,7 +284,11 @@ ClipMaker Recording::OnCall(Order order) {
     return [order = std::move(order)] {
         std::vector<Signal> ears(IsWide(order.form) ? 2 : 1);
         ParallelFor(ears.size(), [&](std::size_t ear) { ears[ear] = Perform(order, static_cast<int>(ear)); });
-        return Finished(order, std::move(ears));
+        ClipPtr clip = Finished(order, std::move(ears));
+        // Otherwise the heaps would keep as much as the largest take has needed, beside all that the game holds: 3 to
+        // 7 MB by the end of a walk down the street.
+        ReturnFreeMemory();
+        return clip;
     };
 }
 
