@@ -4,8 +4,6 @@
 #include "engine/graphics/light_field.h"
 
 #include <map>
-#include <ranges>
-#include <stdexcept>
 
 namespace {
 
@@ -36,40 +34,15 @@ Vec3 CentreOf(const Triangle& triangle, std::span<const PackedVertex> vertices) 
     return (vertices[triangle[0]].position + vertices[triangle[1]].position + vertices[triangle[2]].position) / 3.0f;
 }
 
-/// How many of `triangles`, from the first, have all their corners within reach of vertex `first`.
-std::size_t WithinReach(std::span<const Triangle> triangles, std::uint32_t first) {
-    const auto beyond = std::ranges::find_if(triangles, [&](const Triangle& triangle) {
-        return std::ranges::max(triangle) - first >= BakedScenery::MostVerticesInAChunk;
-    });
-    return static_cast<std::size_t>(beyond - triangles.begin());
-}
-
 void AddChunk(std::span<Triangle> triangles, BakedScenery::Chunk chunk, BakedScenery& scenery) {
-    if (triangles.empty()) {
-        return;
-    }
     // Triangles that share vertices come together again, so that these are worked out only once.
     std::ranges::sort(triangles);
-    chunk.firstVertex = std::ranges::min(
-        triangles | std::views::transform([](const Triangle& triangle) { return std::ranges::min(triangle); }));
-    // Triangles of patches far apart in the list of vertices make two chunks, each within reach of its first.
-    if (const std::size_t reached = WithinReach(triangles, chunk.firstVertex); reached < triangles.size()) {
-        if (reached == 0) {
-            throw std::length_error("A triangle of the scenery spans too many vertices");
-        }
-        AddChunk(triangles.first(reached), chunk, scenery);
-        AddChunk(triangles.subspan(reached), chunk, scenery);
-        return;
-    }
     chunk.firstTriangle = scenery.triangles.size();
     chunk.triangleCount = triangles.size();
     for (const Triangle& triangle : triangles) {
         const auto corner = [&](int index) { return scenery.vertices[triangle.at(index)].position; };
         const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0)) / 2.0f;
-        const auto fromFirst = [&](int index) {
-            return static_cast<std::uint16_t>(triangle.at(index) - chunk.firstVertex);
-        };
-        scenery.triangles.push_back({{fromFirst(0), fromFirst(1), fromFirst(2)}, normal, glm::dot(normal, corner(0))});
+        scenery.triangles.push_back({triangle, normal, glm::dot(normal, corner(0))});
         for (int index = 0; index < 3; ++index) {
             chunk.bounds.Include(corner(index));
             chunk.glows = chunk.glows || scenery.vertices[triangle.at(index)].finish.x > 0;

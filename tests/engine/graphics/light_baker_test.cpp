@@ -1,4 +1,3 @@
-#include "engine/graphics/chunking.h"
 #include "engine/graphics/light_baker.h"
 #include "engine/graphics/light_field.h"
 
@@ -49,7 +48,7 @@ TEST_F(TwoRooms, ALampLightsItsOwnRoomAndNothingBeyondTheWalls) {
         float& indoors = chunk.bounds.Centre().x < 0 ? west : east;
         float& brightest = chunk.isIndoors ? indoors : outside;
         for (const BakedScenery::Triangle& triangle : baked->TrianglesOf(chunk)) {
-            for (const std::uint32_t corner : BakedScenery::CornersOf(chunk, triangle)) {
+            for (const std::uint32_t corner : triangle.corners) {
                 brightest = std::max(brightest, LampLight(glm::unpackHalf(baked->vertices[corner].light)));
             }
         }
@@ -155,34 +154,3 @@ TEST(LightBaker, APieceIsSeenWhollyInOneFormAndInTheFarOneOnlyFromFarOff) {
 }
 
 } // namespace
-
-TEST(Chunking, TrianglesThatLieTogetherButFarApartInTheVerticesMakeChunksThatEachReachTheirOwn) {
-    // Two small triangles side by side, in one style, with a patch of another style between them in the vertices.
-    const auto triangleAt = [](float x) {
-        SceneryPatch patch{.indices = {0, 1, 2}};
-        for (const Vec3& corner : {Vec3{x, 0, 0}, Vec3{x + 0.1f, 0, 0}, Vec3{x, 0.1f, 0}}) {
-            patch.vertices.push_back({.position = corner});
-        }
-        return patch;
-    };
-    SceneryPatch between{.vertices = std::vector<PackedVertex>(BakedScenery::MostVerticesInAChunk),
-                         .style = {.ripple = 1}};
-    std::vector<SceneryPatch> patches;
-    patches.push_back(triangleAt(0));
-    patches.push_back(std::move(between));
-    patches.push_back(triangleAt(0.2f));
-
-    BakedScenery scenery;
-    CutIntoChunks(std::move(patches), scenery);
-
-    std::vector<float> lefts;
-    for (const BakedScenery::Chunk& chunk : scenery.chunks) {
-        for (const BakedScenery::Triangle& triangle : scenery.TrianglesOf(chunk)) {
-            const auto corners = BakedScenery::CornersOf(chunk, triangle);
-            EXPECT_NEAR(scenery.vertices[corners[1]].position.x - scenery.vertices[corners[0]].position.x, 0.1f, 1e-6f);
-            lefts.push_back(scenery.vertices[corners[0]].position.x);
-        }
-    }
-    EXPECT_EQ(scenery.chunks.size(), 2);
-    EXPECT_THAT(lefts, testing::UnorderedElementsAre(0, 0.2f));
-}
