@@ -93,7 +93,7 @@ void Bleed(Signal& left, Signal& right) {
 /// A signal longer than this, eight seconds, has pages of its own, which go back to the system when it is freed.
 /// Without a fixed threshold the allocator raises its own to the size of what was last freed, and keeps hundreds of
 /// megabytes of signals in its heaps after the clips are made. Shorter ones reuse the heaps' memory, which is quicker
-/// than fresh pages each time: at a quarter of this, a night's sounds take half a second longer to make; at four
+/// than fresh pages each time: at a quarter of this, a night's sounds take most of a second longer to make; at four
 /// times this, the heaps hold 11 MB more while they are made, which is then the peak of the whole game.
 constexpr int LongSignalBytes = 1 << 20;
 

@@ -83,7 +83,7 @@ bool AmbiencePlayer::PlayIncident(Deck& deck) const {
     if (!coming.take) {
         return true;
     }
-    if (!coming.take->IsDone() && !GetRuntime().Settings().waitForJobs) {
+    if (!GetRuntime().IsReady(*coming.take)) {
         return false;
     }
     const ClipPtr take = std::exchange(coming.take, nullptr)->Collect();

@@ -2,6 +2,7 @@
 
 #include "engine/core/clock.h"
 #include "engine/core/event.h"
+#include "engine/core/job.h"
 #include "engine/core/random.h"
 #include "engine/scene/scene.h"
 #include "engine/scene/scene_loader.h"
@@ -61,6 +62,8 @@ public:
     Event<>& On(Phase phase) { return phases.at(static_cast<std::size_t>(phase)); }
 
     const RuntimeSettings& Settings() const { return settings; }
+    /// Whether background work may be collected now: once it is done, or at once where a frame waits for it.
+    template <class Result> bool IsReady(const Job<Result>& job) const { return settings.waitForJobs || job.IsDone(); }
     Clock& GetClock() { return clock; }
     Scene& GetScene() { return scene; }
     SceneLoader& GetLoader() { return loader; }

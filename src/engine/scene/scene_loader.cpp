@@ -46,7 +46,7 @@ void SceneLoader::ReleaseUnusedAssets() {
 }
 
 void SceneLoader::FinishLoad() {
-    if (!next || (drawing && !drawing->IsDone() && !runtime.Settings().waitForJobs)) {
+    if (!next || (drawing && !runtime.IsReady(*drawing))) {
         return;
     }
     const std::size_t index = *next;

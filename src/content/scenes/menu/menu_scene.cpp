@@ -51,7 +51,7 @@ private:
     void OnStart() override { making = InBackground(make); }
 
     void OnUpdate() override {
-        if (making && (making->IsDone() || GetRuntime().Settings().waitForJobs)) {
+        if (making && GetRuntime().IsReady(*making)) {
             PlayLoop(Object().Get<AudioSource>(), making->Collect());
             making.reset();
         }
