@@ -3,7 +3,9 @@
 #include "engine/core/memory.h"
 #include "engine/graphics/light_field.h"
 
+#include <limits>
 #include <map>
+#include <stdexcept>
 
 namespace {
 
@@ -34,7 +36,10 @@ Vec3 CentreOf(const Triangle& triangle, std::span<const PackedVertex> vertices) 
     return (vertices[triangle[0]].position + vertices[triangle[1]].position + vertices[triangle[2]].position) / 3.0f;
 }
 
-void AddChunk(std::span<Triangle> triangles, BakedScenery::Chunk chunk, BakedScenery& scenery) {
+/// Gives the chunk its triangles, whose corners are still numbered as in the patches (`corners`, beside the scenery's
+/// own) until `NumberByChunk`.
+void AddChunk(std::span<Triangle> triangles, BakedScenery::Chunk chunk, BakedScenery& scenery,
+              std::vector<Triangle>& corners) {
     // Triangles that share vertices come together again, so that these are worked out only once.
     std::ranges::sort(triangles);
     chunk.firstTriangle = scenery.triangles.size();
@@ -42,7 +47,8 @@ void AddChunk(std::span<Triangle> triangles, BakedScenery::Chunk chunk, BakedSce
     for (const Triangle& triangle : triangles) {
         const auto corner = [&](int index) { return scenery.vertices[triangle.at(index)].position; };
         const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0)) / 2.0f;
-        scenery.triangles.push_back({triangle, normal, glm::dot(normal, corner(0))});
+        scenery.triangles.push_back({.normal = normal, .offset = glm::dot(normal, corner(0))});
+        corners.push_back(triangle);
         for (int index = 0; index < 3; ++index) {
             chunk.bounds.Include(corner(index));
             chunk.glows = chunk.glows || scenery.vertices[triangle.at(index)].finish.x > 0;
@@ -51,7 +57,8 @@ void AddChunk(std::span<Triangle> triangles, BakedScenery::Chunk chunk, BakedSce
     scenery.chunks.push_back(chunk);
 }
 
-void Split(std::span<Triangle> triangles, const BakedScenery::Chunk& pattern, BakedScenery& scenery) {
+void Split(std::span<Triangle> triangles, const BakedScenery::Chunk& pattern, BakedScenery& scenery,
+           std::vector<Triangle>& corners) {
     Bounds centres;
     for (const Triangle& triangle : triangles) {
         centres.Include(CentreOf(triangle, scenery.vertices));
@@ -61,7 +68,7 @@ void Split(std::span<Triangle> triangles, const BakedScenery::Chunk& pattern, Ba
     const bool isTooLong =
         pattern.style.IsBlended() ? length > MostBlendedMetres : length > MostMetres && triangles.size() > FewTriangles;
     if ((triangles.size() <= MostTriangles && !isTooLong) || length < 0.01f) {
-        AddChunk(triangles, pattern, scenery);
+        AddChunk(triangles, pattern, scenery, corners);
         return;
     }
 
@@ -69,8 +76,82 @@ void Split(std::span<Triangle> triangles, const BakedScenery::Chunk& pattern, Ba
     const auto beyond = std::ranges::partition(triangles, [&](const Triangle& triangle) {
         return CentreOf(triangle, scenery.vertices)[axis] < centres.Centre()[axis];
     });
-    Split(triangles.first(triangles.size() - beyond.size()), pattern, scenery);
-    Split(beyond, pattern, scenery);
+    Split(triangles.first(triangles.size() - beyond.size()), pattern, scenery, corners);
+    Split(beyond, pattern, scenery, corners);
+}
+
+/// Puts the vertices in the order in which the chunks first use them, so that each chunk's lie together and its
+/// triangles can count their corners in 16 bits from its first. A vertex that a chunk shares with one made long before
+/// it is copied; one that no triangle uses is dropped. The vertices are moved in place, since a copy of them all would
+/// be the street's largest allocation.
+void NumberByChunk(std::span<const Triangle> corners, BakedScenery& scenery) {
+    constexpr std::uint32_t unnumbered = std::numeric_limits<std::uint32_t>::max();
+    constexpr std::uint32_t reach = BakedScenery::MostVerticesInAChunk;
+    std::vector<PackedVertex>& vertices = scenery.vertices;
+    std::vector<std::uint32_t> numbers(vertices.size(), unnumbered);
+    /// Of each copy, and the vertex in the patches' numbering that it copies.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> copies;
+    std::uint32_t next = 0;
+    for (BakedScenery::Chunk& chunk : scenery.chunks) {
+        const auto triangles = corners.subspan(chunk.firstTriangle, chunk.triangleCount);
+        for (const Triangle& triangle : triangles) {
+            for (const std::uint32_t corner : triangle) {
+                numbers[corner] = numbers[corner] == unnumbered ? next++ : numbers[corner];
+            }
+        }
+        if (3 * triangles.size() >= reach) {
+            throw std::length_error("A chunk of the scenery has too many corners");
+        }
+        // However many are copied, the chunk's last vertex is within reach of this.
+        const std::uint32_t last = next + static_cast<std::uint32_t>(3 * triangles.size());
+        const std::uint32_t first = last > reach ? last - reach : 0;
+        std::vector<std::pair<std::uint32_t, std::uint32_t>> copied;
+        const auto numberOf = [&](std::uint32_t corner) {
+            if (numbers[corner] >= first) {
+                return numbers[corner];
+            }
+            const auto known = std::ranges::find(copied, corner, &std::pair<std::uint32_t, std::uint32_t>::first);
+            if (known != copied.end()) {
+                return known->second;
+            }
+            copies.emplace_back(next, corner);
+            return copied.emplace_back(corner, next++).second;
+        };
+        chunk.firstVertex = next;
+        for (const Triangle& triangle : triangles) {
+            for (const std::uint32_t corner : triangle) {
+                chunk.firstVertex = std::min(chunk.firstVertex, numberOf(corner));
+            }
+        }
+        for (std::size_t index = 0; const Triangle& triangle : triangles) {
+            auto& shown = scenery.triangles[chunk.firstTriangle + index++].corners;
+            for (int corner = 0; corner < 3; ++corner) {
+                shown.at(corner) = static_cast<std::uint16_t>(numberOf(triangle.at(corner)) - chunk.firstVertex);
+            }
+        }
+    }
+
+    // Vertices that no triangle uses go last, to be dropped, and the copies' places are taken by blanks added at
+    // the end, so that the new order is a shuffle of the old one, done by swaps.
+    const std::uint32_t used = next;
+    for (std::uint32_t& number : numbers) {
+        number = number == unnumbered ? next++ : number;
+    }
+    for (auto& [place, original] : copies) {
+        numbers.push_back(place);
+        original = numbers[original];
+    }
+    vertices.resize(next);
+    for (std::size_t place = 0; place < vertices.size(); ++place) {
+        while (numbers[place] != place) {
+            std::swap(vertices[place], vertices[numbers[place]]);
+            std::swap(numbers[place], numbers[numbers[place]]);
+        }
+    }
+    for (const auto& [place, original] : copies) {
+        vertices[place] = vertices[original];
+    }
+    vertices.resize(used);
 }
 
 } // namespace
@@ -110,13 +191,22 @@ void CutIntoChunks(std::vector<SceneryPatch> patches, BakedScenery& scenery) {
         }
     }
 
-    for (auto& [kind, triangles] : kinds) {
-        Split(triangles,
+    std::vector<Triangle> corners;
+    corners.reserve(indexCount / 3);
+    while (!kinds.empty()) {
+        // Each kind's triangles are let go of once they are in chunks.
+        auto node = kinds.extract(kinds.begin());
+        const Kind& kind = node.key();
+        if (node.mapped().empty()) {
+            continue;
+        }
+        Split(node.mapped(),
               {.style = styles[kind.style],
                .viewDistance = kind.viewDistance,
                .isIndoors = kind.room != LightField::Outdoors,
                .form = kind.form,
                .piece = kind.piece},
-              scenery);
+              scenery, corners);
     }
+    NumberByChunk(corners, scenery);
 }

@@ -59,8 +59,12 @@ struct BakedScenery {
     /// Which of a piece's forms a chunk belongs to.
     enum class Form : std::uint8_t { Both, Near, Far };
 
+    /// A chunk's vertices lie within this many of its first, which its triangles count from.
+    static constexpr std::uint32_t MostVerticesInAChunk = 1 << 16;
+
     struct Triangle {
-        std::array<std::uint32_t, 3> corners{};
+        /// From the chunk's `firstVertex`, since a chunk is small: a seventh less memory for the street's triangles.
+        std::array<std::uint16_t, 3> corners{};
         /// As long as the triangle is large.
         Vec3 normal;
         /// `normal` · any point of the triangle.
@@ -79,6 +83,7 @@ struct BakedScenery {
         bool glows = false;
         std::size_t firstTriangle = 0;
         std::size_t triangleCount = 0;
+        std::uint32_t firstVertex = 0;
         Form form = Form::Both;
         /// The piece whose form it is; only for a near or a far form.
         std::uint32_t piece = 0;
@@ -100,6 +105,11 @@ struct BakedScenery {
 
     std::span<const Triangle> TrianglesOf(const Chunk& chunk) const {
         return std::span(triangles).subspan(chunk.firstTriangle, chunk.triangleCount);
+    }
+    /// The numbers of a triangle's vertices in `vertices`.
+    static std::array<std::uint32_t, 3> CornersOf(const Chunk& chunk, const Triangle& triangle) {
+        return {chunk.firstVertex + triangle.corners[0], chunk.firstVertex + triangle.corners[1],
+                chunk.firstVertex + triangle.corners[2]};
     }
     /// Whether the chunk is of the form that is shown to an eye there. `farFrom` is usually `FarFormFrom`.
     bool IsShownFrom(const Chunk& chunk, const Vec3& eye, float farFrom) const {

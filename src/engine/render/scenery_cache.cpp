@@ -140,7 +140,7 @@ void SceneryCache::PickTriangles(const BakedScenery& scenery, const Sighting& si
     indices.resize(end + 3 * chunk.triangleCount);
     for (const BakedScenery::Triangle& triangle : scenery.TrianglesOf(chunk)) {
         const float facing = triangle.SeenAreaTimesDistance(eye);
-        std::ranges::copy(triangle.corners, &indices[end]);
+        std::ranges::copy(BakedScenery::CornersOf(chunk, triangle), &indices[end]);
         end += (chunk.style.isTwoSided ? std::abs(facing) : facing) > least ? 3 : 0;
     }
     indices.resize(end);

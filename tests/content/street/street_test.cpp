@@ -200,9 +200,10 @@ TEST_F(TheStreet, NothingThatIsDrawnComesNearerToAPlayersEyeThanTheCameraCanShow
                 continue;
             }
             for (const BakedScenery::Triangle& triangle : baked.TrianglesOf(chunk)) {
-                const Vec3 corner = baked.vertices[triangle.corners[0]].position;
-                const Vec3 side = baked.vertices[triangle.corners[1]].position - corner;
-                const Vec3 other = baked.vertices[triangle.corners[2]].position - corner;
+                const auto corners = BakedScenery::CornersOf(chunk, triangle);
+                const Vec3 corner = baked.vertices[corners[0]].position;
+                const Vec3 side = baked.vertices[corners[1]].position - corner;
+                const Vec3 other = baked.vertices[corners[2]].position - corner;
                 const Vec3 across = glm::cross(way, other);
                 const float det = glm::dot(side, across);
                 const Vec3 fromCorner = eye - corner;

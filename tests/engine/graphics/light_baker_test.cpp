@@ -1,3 +1,4 @@
+#include "engine/graphics/chunking.h"
 #include "engine/graphics/light_baker.h"
 #include "engine/graphics/light_field.h"
 
@@ -48,7 +49,7 @@ TEST_F(TwoRooms, ALampLightsItsOwnRoomAndNothingBeyondTheWalls) {
         float& indoors = chunk.bounds.Centre().x < 0 ? west : east;
         float& brightest = chunk.isIndoors ? indoors : outside;
         for (const BakedScenery::Triangle& triangle : baked->TrianglesOf(chunk)) {
-            for (const std::uint32_t corner : triangle.corners) {
+            for (const std::uint32_t corner : BakedScenery::CornersOf(chunk, triangle)) {
                 brightest = std::max(brightest, LampLight(glm::unpackHalf(baked->vertices[corner].light)));
             }
         }
@@ -154,3 +155,72 @@ TEST(LightBaker, APieceIsSeenWhollyInOneFormAndInTheFarOneOnlyFromFarOff) {
 }
 
 } // namespace
+
+namespace {
+
+SceneryPatch TriangleAt(const Vec3& corner, float size = 0.1f) {
+    SceneryPatch patch{.indices = {0, 1, 2}};
+    for (const Vec3& offset : {Vec3{}, Vec3{size, 0, 0}, Vec3{0, size, size / 2}}) {
+        patch.vertices.push_back({.position = corner + offset});
+    }
+    return patch;
+}
+
+/// Each triangle's corners, counted from its chunk's first vertex, are those that it was made with.
+void ExpectTrianglesKeepTheirCorners(const BakedScenery& scenery) {
+    for (const BakedScenery::Chunk& chunk : scenery.chunks) {
+        for (const BakedScenery::Triangle& triangle : scenery.TrianglesOf(chunk)) {
+            const auto corners = BakedScenery::CornersOf(chunk, triangle);
+            ASSERT_LT(*std::ranges::max_element(corners), scenery.vertices.size());
+            const auto corner = [&](int index) { return scenery.vertices[corners.at(index)].position; };
+            const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0)) / 2.0f;
+            ASSERT_NEAR(Distance(normal, triangle.normal), 0, 1e-6f);
+        }
+    }
+}
+
+} // namespace
+
+TEST(Chunking, AChunkCountsItsCornersFromItsFirstVertexHoweverFarApartThePatchesPutThem) {
+    // Two small triangles side by side, in one style, with a patch of another style between them in the vertices
+    // that no triangle uses.
+    std::vector<SceneryPatch> patches;
+    patches.push_back(TriangleAt({}));
+    patches.push_back(
+        {.vertices = std::vector<PackedVertex>(BakedScenery::MostVerticesInAChunk), .style = {.ripple = 1}});
+    patches.push_back(TriangleAt({0.2f, 0, 0}));
+
+    BakedScenery scenery;
+    CutIntoChunks(std::move(patches), scenery);
+
+    ExpectTrianglesKeepTheirCorners(scenery);
+    EXPECT_EQ(scenery.chunks.size(), 1);
+    EXPECT_EQ(scenery.vertices.size(), 6);
+}
+
+TEST(Chunking, AVertexThatAChunkSharesWithOneMadeLongBeforeIsCopied) {
+    // A triangle at the origin, and another far beyond more triangles than a chunk can count past, that shares its
+    // first vertex.
+    SceneryPatch patch = TriangleAt({});
+    constexpr int between = BakedScenery::MostVerticesInAChunk / 3 + 1;
+    for (int index = 0; index < between; ++index) {
+        const SceneryPatch more =
+            TriangleAt({1000 + 0.5f * static_cast<float>(index % 150), 0.5f * static_cast<float>(index / 150), 0},
+                       0.1f + 0.001f * static_cast<float>(index % 7));
+        for (const std::uint32_t corner : more.indices) {
+            patch.indices.push_back(static_cast<std::uint32_t>(patch.vertices.size()) + corner);
+        }
+        patch.vertices.insert(patch.vertices.end(), more.vertices.begin(), more.vertices.end());
+    }
+    const auto last = static_cast<std::uint32_t>(patch.vertices.size());
+    patch.indices.insert(patch.indices.end(), {0, last, last + 1});
+    patch.vertices.push_back({.position = {2000, 0, 0}});
+    patch.vertices.push_back({.position = {2000, 1, 0}});
+    const std::size_t vertexCount = patch.vertices.size();
+
+    BakedScenery scenery;
+    CutIntoChunks({std::move(patch)}, scenery);
+
+    ExpectTrianglesKeepTheirCorners(scenery);
+    EXPECT_EQ(scenery.vertices.size(), vertexCount + 1);
+}
