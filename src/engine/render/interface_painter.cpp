@@ -12,6 +12,21 @@ InterfacePainter::InterfacePainter(const std::filesystem::path& shaderFolder)
     DescribeVertex(sizeof(Corner), {{2, GL_FLOAT, false, offsetof(Corner, pixel)},
                                     {2, GL_FLOAT, false, offsetof(Corner, uv)},
                                     {4, GL_UNSIGNED_BYTE, true, offsetof(Corner, color)}});
+    WarmUp();
+}
+
+void InterfacePainter::WarmUp() {
+    // A side that is not a power of two is read in other ways.
+    DrawList list{.vertices = std::vector<DrawList::Vertex>(3)};
+    for (const Texture::Filter filter : {Texture::Filter::Smooth, Texture::Filter::Nearest}) {
+        for (const int width : {1, 3}) {
+            const auto texture = std::make_shared<Texture>(width, 1);
+            texture->filter = filter;
+            list.batches.push_back({.texture = texture, .scissor = {{0, 0}, {1, 1}}, .vertexCount = 3});
+        }
+    }
+    Draw(list, {1, 1});
+    images.clear();
 }
 
 void InterfacePainter::Draw(const DrawList& list, glm::ivec2 screenSize) {

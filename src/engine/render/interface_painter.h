@@ -20,6 +20,9 @@ private:
         std::optional<std::uint64_t> revision;
     };
 
+    /// A driver finishes a shader for each kind of texture that it reads when it first draws with one, which takes long
+    /// enough to be felt: so each kind is drawn with once, over no pixel at all, before anything is shown.
+    void WarmUp();
     void Bind(const TexturePtr& texture);
 
     /// What has no texture is drawn with a white one: a shader of its own would take as much memory as this one.

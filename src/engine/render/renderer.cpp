@@ -117,6 +117,11 @@ void Renderer::WarmUp(bool wholly) {
         queue.Begin(view);
         layers.Bind();
         pipeline->Draw(queue, view, display.size, 0);
+        if (pipeline->IsWarm()) {
+            // Into the window too, which the next picture covers before it is shown.
+            RenderTarget::DrawIntoWindow(display.size);
+            pipeline->Enlarge(display.size);
+        }
         if (!wholly) {
             return;
         }

@@ -39,7 +39,9 @@ void Apply(const Style& style) {
 SurfacePainter::SurfacePainter(std::filesystem::path shaderFolder, bool withShadows, MeshPacker& packer)
     : folder(std::move(shaderFolder)), hasShadows(withShadows), shadowShader(folder, {"shadow", "shadow"}) {
     Mesh mesh;
-    for (const Material& material : {Material(), {.ripple = 1}, {.blend = Blend::Additive}}) {
+    // A cut-out's texture is kept with its alpha, which a driver reads in another way than an opaque one's.
+    for (const Material& material :
+         {Material(), {.ripple = 1}, {.blend = Blend::Additive}, {.blend = Blend::CutOut, .isTwoSided = true}}) {
         mesh.AddTriangle(MakeMaterial(material), {});
     }
     samples.Upload(packer.Pack({.vertices = mesh.vertices, .subMeshes = mesh.subMeshes}));
@@ -50,12 +52,16 @@ void SurfacePainter::DrawShadows(std::span<const DrawQueue::Item> items, const V
     for (const auto& [placement, batch, lighting, distance] : items) {
         if (placement.castsShadow && batch.style.blend == Blend::Opaque && view.IsInBeam(placement.bounds) &&
             view.beam.DistanceTo(placement.bounds) < View::ShadowRange) {
-            Apply(batch.style);
-            shadowShader.Set("model", placement.model);
-            placement.mesh->Draw(batch);
+            DrawShadow(placement, batch);
         }
     }
     Apply({});
+}
+
+void SurfacePainter::DrawShadow(const Placement& placement, const Batch& batch) {
+    Apply(batch.style);
+    shadowShader.Set("model", placement.model);
+    placement.mesh->Draw(batch);
 }
 
 void SurfacePainter::Draw(std::span<const DrawQueue::Item> items, const View& view) {
@@ -85,14 +91,24 @@ void SurfacePainter::Draw(std::span<const DrawQueue::Item> items, const View& vi
 
 void SurfacePainter::WarmUp(const View& view) {
     if (warmed < VariantCount) {
-        const DrawQueue::Item item{.placement = {.mesh = &samples},
-                                   .batch = samples.Batches()[warmed % SurfaceCount],
-                                   .lighting = static_cast<DrawQueue::Lighting>(warmed / SurfaceCount)};
-        Draw({&item, 1}, view);
+        const auto lighting = static_cast<DrawQueue::Lighting>(warmed / SurfaceCount);
+        std::vector<DrawQueue::Item> items;
+        for (const Batch& batch : samples.Batches()) {
+            if (static_cast<std::size_t>(SurfaceOf(batch.style)) == warmed % SurfaceCount) {
+                items.push_back({.placement = {.mesh = &samples}, .batch = batch, .lighting = lighting});
+            }
+        }
+        Draw(items, view);
         if (++warmed == VariantCount) {
             glReleaseShaderCompiler();
         }
     }
+}
+
+void SurfacePainter::WarmUpShadows() {
+    shadowShader.Use();
+    DrawShadow({.mesh = &samples}, samples.Batches().front());
+    Apply({});
 }
 
 SurfacePainter::Surface SurfacePainter::SurfaceOf(const Style& style) {

@@ -15,6 +15,8 @@ public:
     /// A driver finishes a shader when it is first drawn with, which takes long enough to be felt. Each call has one
     /// more finished ahead of its need, until there are none left.
     void WarmUp(const View& view);
+    /// The same for the shadows' shader, into the bound shadow map, which a driver finishes for the target too.
+    void WarmUpShadows();
     /// Once every shader has been drawn with.
     bool IsWarm() const { return warmed == VariantCount; }
 
@@ -27,13 +29,14 @@ private:
     static constexpr std::size_t VariantCount = SurfaceCount * 3;
 
     static Surface SurfaceOf(const Style& style);
+    void DrawShadow(const Placement& placement, const Batch& batch);
     Shader& ShaderFor(Surface surface, DrawQueue::Lighting lighting);
 
     std::filesystem::path folder;
     bool hasShadows;
     Shader shadowShader;
     std::array<std::optional<Shader>, VariantCount> variants;
-    /// A triangle without area in the style of each `Surface`.
+    /// A triangle without area in the style of each `Surface`, and of a cut-out.
     GpuMesh samples;
     std::size_t warmed = 0;
 };

@@ -102,7 +102,9 @@ WorldPipeline::Shot& WorldPipeline::BeginShot(const View& view, glm::ivec2 scree
 }
 
 void WorldPipeline::DrawShadows(const Shot& shot, const DrawQueue& queue, const View& view) {
-    if (view.HasShadows()) {
+    // The shadows' shader is warmed with the surfaces', though there may be no beam to throw them.
+    const bool isWarmingUp = !surfaces.IsWarm() && quality.shadowMapSize > 0;
+    if (view.HasShadows() || isWarmingUp) {
         shot.uniforms.Bind();
         glEnable(GL_DEPTH_TEST);
         glDepthFunc(GL_LEQUAL);
@@ -111,6 +113,9 @@ void WorldPipeline::DrawShadows(const Shot& shot, const DrawQueue& queue, const 
         glColorMask(GL_FALSE, GL_FALSE, GL_FALSE, GL_FALSE);
         glClear(GL_DEPTH_BUFFER_BIT);
         surfaces.DrawShadows(queue.Solid(), view);
+        if (isWarmingUp) {
+            surfaces.WarmUpShadows();
+        }
         glColorMask(GL_TRUE, GL_TRUE, GL_TRUE, GL_TRUE);
         glDisable(GL_DEPTH_TEST);
         glDisable(GL_CULL_FACE);
