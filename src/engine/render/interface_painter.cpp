@@ -16,11 +16,11 @@ InterfacePainter::InterfacePainter(const std::filesystem::path& shaderFolder)
 }
 
 void InterfacePainter::WarmUp() {
-    // A side that is not a power of two is read in other ways.
+    // Sides that are not powers of two are read in other ways.
     DrawList list{.vertices = std::vector<DrawList::Vertex>(3)};
     for (const Texture::Filter filter : {Texture::Filter::Smooth, Texture::Filter::Nearest}) {
-        for (const int width : {1, 3}) {
-            const auto texture = std::make_shared<Texture>(width, 1);
+        for (const int side : {1, 3}) {
+            const auto texture = std::make_shared<Texture>(side, side);
             texture->filter = filter;
             list.batches.push_back({.texture = texture, .scissor = {{0, 0}, {1, 1}}, .vertexCount = 3});
         }
