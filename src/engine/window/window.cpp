@@ -3,7 +3,9 @@
 #include <SDL.h>
 #include <fmt/format.h>
 
+#include <algorithm>
 #include <stdexcept>
+#include <string>
 
 namespace {
 
@@ -22,10 +24,19 @@ void ChooseDrivers(bool isOffScreen) {
     }
 }
 
+/// A rasteriser that draws on the processor begins a pass only when its slowest thread has done the last, and a thread
+/// that shares a core with the game's own, which hands it the triangles, or with the window system, which shows the
+/// pictures, is the slowest: so it is given the other cores. Told otherwise, it keeps what it was told.
+void LeaveCoresForTheGame() {
+    constexpr int keptCores = 2;
+    SDL_setenv("LP_NUM_THREADS", std::to_string(std::max(SDL_GetCPUCount() - keptCores, 1)).c_str(), 0);
+}
+
 class VideoSystem {
 public:
     explicit VideoSystem(bool isOffScreen) {
         ChooseDrivers(isOffScreen);
+        LeaveCoresForTheGame();
         // Fingers and the mouse are told apart, so neither may pose as the other.
         SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
         SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
