@@ -3,6 +3,8 @@
 #include "engine/core/memory.h"
 #include "engine/graphics/light_field.h"
 
+#include <algorithm>
+#include <iterator>
 #include <limits>
 #include <map>
 #include <stdexcept>
@@ -92,21 +94,20 @@ void NumberByChunk(std::span<const Triangle> corners, BakedScenery& scenery) {
     /// Of each copy, and the vertex in the patches' numbering that it copies.
     std::vector<std::pair<std::uint32_t, std::uint32_t>> copies;
     std::uint32_t next = 0;
+    std::vector<std::uint32_t> numbered;
     for (BakedScenery::Chunk& chunk : scenery.chunks) {
         const auto triangles = corners.subspan(chunk.firstTriangle, chunk.triangleCount);
-        for (const Triangle& triangle : triangles) {
-            for (const std::uint32_t corner : triangle) {
-                numbers[corner] = numbers[corner] == unnumbered ? next++ : numbers[corner];
-            }
-        }
         if (3 * triangles.size() >= reach) {
             throw std::length_error("A chunk of the scenery has too many corners");
         }
-        // However many are copied, the chunk's last vertex is within reach of this.
+        // However many of its vertices are new or copied, the chunk's last is within reach of this.
         const std::uint32_t last = next + static_cast<std::uint32_t>(3 * triangles.size());
         const std::uint32_t first = last > reach ? last - reach : 0;
         std::vector<std::pair<std::uint32_t, std::uint32_t>> copied;
         const auto numberOf = [&](std::uint32_t corner) {
+            if (numbers[corner] == unnumbered) {
+                numbers[corner] = next++;
+            }
             if (numbers[corner] >= first) {
                 return numbers[corner];
             }
@@ -117,17 +118,14 @@ void NumberByChunk(std::span<const Triangle> corners, BakedScenery& scenery) {
             copies.emplace_back(next, corner);
             return copied.emplace_back(corner, next++).second;
         };
-        chunk.firstVertex = next;
+        numbered.clear();
         for (const Triangle& triangle : triangles) {
-            for (const std::uint32_t corner : triangle) {
-                chunk.firstVertex = std::min(chunk.firstVertex, numberOf(corner));
-            }
+            std::ranges::transform(triangle, std::back_inserter(numbered), numberOf);
         }
-        for (std::size_t index = 0; const Triangle& triangle : triangles) {
-            auto& shown = scenery.triangles[chunk.firstTriangle + index++].corners;
-            for (int corner = 0; corner < 3; ++corner) {
-                shown.at(corner) = static_cast<std::uint16_t>(numberOf(triangle.at(corner)) - chunk.firstVertex);
-            }
+        chunk.firstVertex = std::ranges::min(numbered);
+        for (std::size_t index = 0; index < numbered.size(); ++index) {
+            scenery.triangles[chunk.firstTriangle + index / 3].corners.at(index % 3) =
+                static_cast<std::uint16_t>(numbered[index] - chunk.firstVertex);
         }
     }
 
@@ -173,14 +171,17 @@ void CutIntoChunks(std::vector<SceneryPatch> patches, BakedScenery& scenery) {
         if (std::ranges::count(styles, patch.style) == 0) {
             styles.push_back(patch.style);
         }
-        // A piece's near and far forms are chunks of their own, which are shown or left out together.
-        const bool isForm = patch.form != BakedScenery::Form::Both;
-        auto& triangles =
-            kinds[{patch.room, patch.viewDistance, std::ranges::find(styles, patch.style) - styles.begin(), patch.form,
-                   isForm ? patch.piece : 0}];
-        const auto first = static_cast<std::uint32_t>(scenery.vertices.size());
-        for (std::size_t i = 0; i < patch.indices.size(); i += 3) {
-            triangles.push_back({first + patch.indices[i], first + patch.indices[i + 1], first + patch.indices[i + 2]});
+        if (!patch.indices.empty()) {
+            // A piece's near and far forms are chunks of their own, which are shown or left out together.
+            const bool isForm = patch.form != BakedScenery::Form::Both;
+            auto& triangles =
+                kinds[{patch.room, patch.viewDistance, std::ranges::find(styles, patch.style) - styles.begin(),
+                       patch.form, isForm ? patch.piece : 0}];
+            const auto first = static_cast<std::uint32_t>(scenery.vertices.size());
+            for (std::size_t i = 0; i < patch.indices.size(); i += 3) {
+                triangles.push_back(
+                    {first + patch.indices[i], first + patch.indices[i + 1], first + patch.indices[i + 2]});
+            }
         }
         scenery.vertices.insert(scenery.vertices.end(), patch.vertices.begin(), patch.vertices.end());
         copied += std::span(patch.vertices).size_bytes();
@@ -197,9 +198,6 @@ void CutIntoChunks(std::vector<SceneryPatch> patches, BakedScenery& scenery) {
         // Each kind's triangles are let go of once they are in chunks.
         auto node = kinds.extract(kinds.begin());
         const Kind& kind = node.key();
-        if (node.mapped().empty()) {
-            continue;
-        }
         Split(node.mapped(),
               {.style = styles[kind.style],
                .viewDistance = kind.viewDistance,
