@@ -17,8 +17,8 @@ constexpr std::size_t FewTriangles = 16;
 constexpr float MostMetres = 12;
 /// Blended chunks are sorted by their centres, which only holds for small ones.
 constexpr float MostBlendedMetres = 3;
-/// The patches' vertices are given back this many bytes at a time as they are copied, or the scenery would hold them
-/// twice at the end.
+/// The patches' vertices, and then their triangles, are given back this many bytes at a time as they are copied, or
+/// the scenery would hold them twice at the end.
 constexpr std::size_t BytesReturnedAtOnce = std::size_t{2} << 20;
 
 using Triangle = std::array<std::uint32_t, 3>;
@@ -38,74 +38,27 @@ Vec3 CentreOf(const Triangle& triangle, std::span<const PackedVertex> vertices) 
     return (vertices[triangle[0]].position + vertices[triangle[1]].position + vertices[triangle[2]].position) / 3.0f;
 }
 
-/// Gives the chunk its triangles, whose corners are still numbered as in the patches (`corners`, beside the scenery's
-/// own) until `NumberByChunk`.
-void AddChunk(std::span<Triangle> triangles, BakedScenery::Chunk chunk, BakedScenery& scenery,
-              std::vector<Triangle>& corners) {
-    // Triangles that share vertices come together again, so that these are worked out only once.
-    std::ranges::sort(triangles);
-    chunk.firstTriangle = scenery.triangles.size();
-    chunk.triangleCount = triangles.size();
-    for (const Triangle& triangle : triangles) {
-        const auto corner = [&](int index) { return scenery.vertices[triangle.at(index)].position; };
-        const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0)) / 2.0f;
-        scenery.triangles.push_back({.normal = normal, .offset = glm::dot(normal, corner(0))});
-        corners.push_back(triangle);
-        for (int index = 0; index < 3; ++index) {
-            chunk.bounds.Include(corner(index));
-            chunk.glows = chunk.glows || scenery.vertices[triangle.at(index)].finish.x > 0;
-        }
-    }
-    scenery.chunks.push_back(chunk);
-}
-
-void Split(std::span<Triangle> triangles, const BakedScenery::Chunk& pattern, BakedScenery& scenery,
-           std::vector<Triangle>& corners) {
-    Bounds centres;
-    for (const Triangle& triangle : triangles) {
-        centres.Include(CentreOf(triangle, scenery.vertices));
-    }
-    const int axis = centres.LongestAxis();
-    const float length = centres.Size()[axis];
-    const bool isTooLong =
-        pattern.style.IsBlended() ? length > MostBlendedMetres : length > MostMetres && triangles.size() > FewTriangles;
-    if ((triangles.size() <= MostTriangles && !isTooLong) || length < 0.01f) {
-        AddChunk(triangles, pattern, scenery, corners);
-        return;
-    }
-
-    // Halving the space, not the number, parts things along the gaps between them.
-    const auto beyond = std::ranges::partition(triangles, [&](const Triangle& triangle) {
-        return CentreOf(triangle, scenery.vertices)[axis] < centres.Centre()[axis];
-    });
-    Split(triangles.first(triangles.size() - beyond.size()), pattern, scenery, corners);
-    Split(beyond, pattern, scenery, corners);
-}
-
 /// Puts the vertices in the order in which the chunks first use them, so that each chunk's lie together and its
 /// triangles can count their corners in 16 bits from its first. A vertex that a chunk shares with one made long before
-/// it is copied; one that no triangle uses is dropped. The vertices are moved in place, since a copy of them all would
-/// be the street's largest allocation.
-void NumberByChunk(std::span<const Triangle> corners, BakedScenery& scenery) {
-    constexpr std::uint32_t unnumbered = std::numeric_limits<std::uint32_t>::max();
-    constexpr std::uint32_t reach = BakedScenery::MostVerticesInAChunk;
-    std::vector<PackedVertex>& vertices = scenery.vertices;
-    std::vector<std::uint32_t> numbers(vertices.size(), unnumbered);
-    /// Of each copy, and the vertex in the patches' numbering that it copies.
-    std::vector<std::pair<std::uint32_t, std::uint32_t>> copies;
-    std::uint32_t next = 0;
-    std::vector<std::uint32_t> numbered;
-    for (BakedScenery::Chunk& chunk : scenery.chunks) {
-        const auto triangles = corners.subspan(chunk.firstTriangle, chunk.triangleCount);
-        if (3 * triangles.size() >= reach) {
+/// it is copied; one that no triangle uses is dropped. Each chunk is numbered as it is made, so that no triangle's
+/// corners are held twice, and the vertices are moved in place at the end, since a copy of them all would be the
+/// street's largest allocation.
+class Numbering {
+public:
+    explicit Numbering(std::size_t vertexCount) : numbers(vertexCount, Unnumbered) {}
+
+    /// The chunk's first vertex, and its triangles' corners from it, for triangles numbered as in the patches.
+    void Number(BakedScenery::Chunk& chunk, std::span<const Triangle> triangles,
+                std::span<BakedScenery::Triangle> numbered) {
+        if (3 * triangles.size() >= Reach) {
             throw std::length_error("A chunk of the scenery has too many corners");
         }
         // However many of its vertices are new or copied, the chunk's last is within reach of this.
         const std::uint32_t last = next + static_cast<std::uint32_t>(3 * triangles.size());
-        const std::uint32_t first = last > reach ? last - reach : 0;
+        const std::uint32_t first = last > Reach ? last - Reach : 0;
         std::vector<std::pair<std::uint32_t, std::uint32_t>> copied;
         const auto numberOf = [&](std::uint32_t corner) {
-            if (numbers[corner] == unnumbered) {
+            if (numbers[corner] == Unnumbered) {
                 numbers[corner] = next++;
             }
             if (numbers[corner] >= first) {
@@ -118,38 +71,92 @@ void NumberByChunk(std::span<const Triangle> corners, BakedScenery& scenery) {
             copies.emplace_back(next, corner);
             return copied.emplace_back(corner, next++).second;
         };
-        numbered.clear();
+        corners.clear();
         for (const Triangle& triangle : triangles) {
-            std::ranges::transform(triangle, std::back_inserter(numbered), numberOf);
+            std::ranges::transform(triangle, std::back_inserter(corners), numberOf);
         }
-        chunk.firstVertex = std::ranges::min(numbered);
-        for (std::size_t index = 0; index < numbered.size(); ++index) {
-            scenery.triangles[chunk.firstTriangle + index / 3].corners.at(index % 3) =
-                static_cast<std::uint16_t>(numbered[index] - chunk.firstVertex);
+        chunk.firstVertex = std::ranges::min(corners);
+        for (std::size_t index = 0; index < corners.size(); ++index) {
+            numbered[index / 3].corners.at(index % 3) = static_cast<std::uint16_t>(corners[index] - chunk.firstVertex);
         }
     }
 
-    // Vertices that no triangle uses go last, to be dropped, and the copies' places are taken by blanks added at
-    // the end, so that the new order is a shuffle of the old one, done by swaps.
-    const std::uint32_t used = next;
-    for (std::uint32_t& number : numbers) {
-        number = number == unnumbered ? next++ : number;
+    /// Once every chunk has been numbered.
+    void Reorder(std::vector<PackedVertex>& vertices) {
+        // Vertices that no triangle uses go last, to be dropped, and the copies' places are taken by blanks added at
+        // the end, so that the new order is a shuffle of the old one, done by swaps.
+        const std::uint32_t used = next;
+        for (std::uint32_t& number : numbers) {
+            number = number == Unnumbered ? next++ : number;
+        }
+        for (auto& [place, original] : copies) {
+            numbers.push_back(place);
+            original = numbers[original];
+        }
+        vertices.resize(next);
+        for (std::size_t place = 0; place < vertices.size(); ++place) {
+            while (numbers[place] != place) {
+                std::swap(vertices[place], vertices[numbers[place]]);
+                std::swap(numbers[place], numbers[numbers[place]]);
+            }
+        }
+        for (const auto& [place, original] : copies) {
+            vertices[place] = vertices[original];
+        }
+        vertices.resize(used);
     }
-    for (auto& [place, original] : copies) {
-        numbers.push_back(place);
-        original = numbers[original];
-    }
-    vertices.resize(next);
-    for (std::size_t place = 0; place < vertices.size(); ++place) {
-        while (numbers[place] != place) {
-            std::swap(vertices[place], vertices[numbers[place]]);
-            std::swap(numbers[place], numbers[numbers[place]]);
+
+private:
+    static constexpr std::uint32_t Unnumbered = std::numeric_limits<std::uint32_t>::max();
+    static constexpr std::uint32_t Reach = BakedScenery::MostVerticesInAChunk;
+
+    /// The new number of each vertex, by its number in the patches.
+    std::vector<std::uint32_t> numbers;
+    /// Of each copy, and the vertex in the patches' numbering that it copies.
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> copies;
+    std::uint32_t next = 0;
+    std::vector<std::uint32_t> corners;
+};
+
+void AddChunk(std::span<Triangle> triangles, BakedScenery::Chunk chunk, BakedScenery& scenery, Numbering& numbering) {
+    // Triangles that share vertices come together again, so that these are worked out only once.
+    std::ranges::sort(triangles);
+    chunk.firstTriangle = scenery.triangles.size();
+    chunk.triangleCount = triangles.size();
+    for (const Triangle& triangle : triangles) {
+        const auto corner = [&](int index) { return scenery.vertices[triangle.at(index)].position; };
+        const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0)) / 2.0f;
+        scenery.triangles.push_back({.normal = normal, .offset = glm::dot(normal, corner(0))});
+        for (int index = 0; index < 3; ++index) {
+            chunk.bounds.Include(corner(index));
+            chunk.glows = chunk.glows || scenery.vertices[triangle.at(index)].finish.x > 0;
         }
     }
-    for (const auto& [place, original] : copies) {
-        vertices[place] = vertices[original];
+    numbering.Number(chunk, triangles, std::span(scenery.triangles).subspan(chunk.firstTriangle));
+    scenery.chunks.push_back(chunk);
+}
+
+void Split(std::span<Triangle> triangles, const BakedScenery::Chunk& pattern, BakedScenery& scenery,
+           Numbering& numbering) {
+    Bounds centres;
+    for (const Triangle& triangle : triangles) {
+        centres.Include(CentreOf(triangle, scenery.vertices));
     }
-    vertices.resize(used);
+    const int axis = centres.LongestAxis();
+    const float length = centres.Size()[axis];
+    const bool isTooLong =
+        pattern.style.IsBlended() ? length > MostBlendedMetres : length > MostMetres && triangles.size() > FewTriangles;
+    if ((triangles.size() <= MostTriangles && !isTooLong) || length < 0.01f) {
+        AddChunk(triangles, pattern, scenery, numbering);
+        return;
+    }
+
+    // Halving the space, not the number, parts things along the gaps between them.
+    const auto beyond = std::ranges::partition(triangles, [&](const Triangle& triangle) {
+        return CentreOf(triangle, scenery.vertices)[axis] < centres.Centre()[axis];
+    });
+    Split(triangles.first(triangles.size() - beyond.size()), pattern, scenery, numbering);
+    Split(beyond, pattern, scenery, numbering);
 }
 
 } // namespace
@@ -192,10 +199,10 @@ void CutIntoChunks(std::vector<SceneryPatch> patches, BakedScenery& scenery) {
         }
     }
 
-    std::vector<Triangle> corners;
-    corners.reserve(indexCount / 3);
+    Numbering numbering(scenery.vertices.size());
+    std::size_t chunked = 0;
     while (!kinds.empty()) {
-        // Each kind's triangles are let go of once they are in chunks.
+        // Each kind's triangles are let go of once they are in chunks, and given back as the scenery's own grow.
         auto node = kinds.extract(kinds.begin());
         const Kind& kind = node.key();
         Split(node.mapped(),
@@ -204,7 +211,13 @@ void CutIntoChunks(std::vector<SceneryPatch> patches, BakedScenery& scenery) {
                .isIndoors = kind.room != LightField::Outdoors,
                .form = kind.form,
                .piece = kind.piece},
-              scenery, corners);
+              scenery, numbering);
+        chunked += node.mapped().capacity() * sizeof(Triangle);
+        node = {};
+        if (chunked >= BytesReturnedAtOnce) {
+            ReturnFreeMemory();
+            chunked = 0;
+        }
     }
-    NumberByChunk(corners, scenery);
+    numbering.Reorder(scenery.vertices);
 }
