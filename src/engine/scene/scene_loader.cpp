@@ -4,6 +4,8 @@
 #include "engine/core/log.h"
 #include "engine/scene/runtime.h"
 
+#include <utility>
+
 SceneLoader::SceneLoader(Runtime& owner) : runtime(owner) {}
 
 SceneLoader::~SceneLoader() = default;
@@ -43,6 +45,7 @@ void SceneLoader::ReleaseUnusedAssets() {
             entries[i].blueprint.reset();
         }
     }
+    releasesActive = true;
 }
 
 void SceneLoader::FinishLoad() {
@@ -77,6 +80,9 @@ void SceneLoader::Enter(std::size_t index) {
     unloading.Raise();
     scene.DestroyAll(Scene::Spare::KeptObjects);
 
+    if (std::exchange(releasesActive, false) && active && active != index) {
+        entries[*active].blueprint.reset();
+    }
     active = index;
     scene.Build([&] { blueprint->Build(runtime); });
     // Duplicates that destroyed themselves on creation must not live to start.

@@ -52,7 +52,8 @@ public:
     void LoadInBackground(std::string_view name);
     bool IsLoading() const { return next.has_value(); }
 
-    /// Frees what scenes other than the active one have left behind.
+    /// Frees what scenes other than the active one have left behind, and what the active one has once the next scene
+    /// is entered: a load that follows need not find the scene that it replaces still held.
     void ReleaseUnusedAssets();
 
     /// Carries out a load that is ready. The runtime calls it at the end of every frame.
@@ -72,5 +73,7 @@ private:
     std::vector<Entry> entries;
     std::optional<std::size_t> active;
     std::optional<std::size_t> next;
+    /// The active scene's blueprint goes when it is left.
+    bool releasesActive = false;
     std::unique_ptr<Job<Blueprint>> drawing;
 };

@@ -211,4 +211,19 @@ TEST_F(Loading, ABlueprintIsKeptUntilItIsReleasedWhileUnused) {
     EXPECT_EQ(drawn, 3);
 }
 
+TEST_F(Loading, TheSceneThatIsShownWhenAssetsAreReleasedLetsGoOfItsBlueprintOnceLeft) {
+    loader.ReleaseUnusedAssets();
+    loader.LoadInBackground("new");
+    Step(2);
+    ASSERT_EQ(loader.ActiveName(), "new");
+
+    loader.Load("old");
+    Step();
+    EXPECT_EQ(drawn, 3);
+    // Only the load that follows the release: the next scene that is left keeps its own.
+    loader.Load("new");
+    Step();
+    EXPECT_EQ(drawn, 3);
+}
+
 } // namespace
