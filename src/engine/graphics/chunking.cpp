@@ -125,8 +125,7 @@ void AddChunk(std::span<Triangle> triangles, BakedScenery::Chunk chunk, BakedSce
     chunk.triangleCount = triangles.size();
     for (const Triangle& triangle : triangles) {
         const auto corner = [&](int index) { return scenery.vertices[triangle.at(index)].position; };
-        const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0)) / 2.0f;
-        scenery.triangles.push_back({.normal = normal, .offset = glm::dot(normal, corner(0))});
+        scenery.triangles.push_back(BakedScenery::Triangle::Between(corner(0), corner(1), corner(2)));
         for (int index = 0; index < 3; ++index) {
             chunk.bounds.Include(corner(index));
             chunk.glows = chunk.glows || scenery.vertices[triangle.at(index)].finish.x > 0;

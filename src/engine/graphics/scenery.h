@@ -3,6 +3,8 @@
 #include "engine/graphics/packed_mesh.h"
 #include "engine/graphics/roster.h"
 
+#include <limits>
+
 class LightField;
 
 /// A light that never changes. It is baked, so any number costs nothing.
@@ -63,15 +65,33 @@ struct BakedScenery {
     static constexpr std::uint32_t MostVerticesInAChunk = 1 << 16;
 
     struct Triangle {
-        /// From the chunk's `firstVertex`, since a chunk is small: a seventh less memory for the street's triangles.
+        /// From the chunk's `firstVertex`, since a chunk is small.
         std::array<std::uint16_t, 3> corners{};
-        /// As long as the triangle is large.
-        Vec3 normal;
-        /// `normal` · any point of the triangle.
+        /// The way that it faces, in steps of `scale`, which is its area over the largest step: with the corners
+        /// counted in 16 bits, the street's triangles take 20 bytes each rather than 28.
+        glm::i16vec3 facing{};
+        float scale = 0;
+        /// The plane's, as it is kept: · any point of the triangle.
         float offset = 0;
 
-        /// Negative from behind.
-        float SeenAreaTimesDistance(const Vec3& eye) const { return glm::dot(normal, eye) - offset; }
+        /// For the triangle that has these corners; its own corners are counted afterwards.
+        static Triangle Between(const Vec3& a, const Vec3& b, const Vec3& c) {
+            constexpr float step = std::numeric_limits<std::int16_t>::max();
+            const Vec3 normal = glm::cross(b - a, c - a) / 2.0f;
+            const float area = glm::length(normal);
+            if (area == 0) {
+                return {};
+            }
+            Triangle triangle{.facing = glm::i16vec3(glm::round(normal / area * step)), .scale = area / step};
+            triangle.offset = glm::dot(Vec3(triangle.facing), a) * triangle.scale;
+            return triangle;
+        }
+
+        /// As long as the triangle is large.
+        Vec3 Normal() const { return Vec3(facing) * scale; }
+        /// Negative from behind. A triangle is seen only from its plane's side as kept, which differs from its own
+        /// only where it is within a few thousandths of a degree of edge on.
+        float SeenAreaTimesDistance(const Vec3& eye) const { return glm::dot(Vec3(facing), eye) * scale - offset; }
     };
 
     struct Chunk {

@@ -100,7 +100,7 @@ TEST(LightBaker, AddsVerticesOnlyWhereTheLightChangesAndKeepsTheSurfaceWhole) {
     std::map<Form, float> areas;
     for (const BakedScenery::Chunk& chunk : baked->chunks) {
         for (const BakedScenery::Triangle& triangle : baked->TrianglesOf(chunk)) {
-            areas[chunk.form] += triangle.normal.y;
+            areas[chunk.form] += triangle.Normal().y;
         }
     }
     EXPECT_NEAR(areas[Form::Both] + areas[Form::Near], 80 * 40, 0.1f);
@@ -174,7 +174,7 @@ void ExpectTrianglesKeepTheirCorners(const BakedScenery& scenery) {
             ASSERT_LT(*std::ranges::max_element(corners), scenery.vertices.size());
             const auto corner = [&](int index) { return scenery.vertices[corners.at(index)].position; };
             const Vec3 normal = glm::cross(corner(1) - corner(0), corner(2) - corner(0)) / 2.0f;
-            ASSERT_NEAR(Distance(normal, triangle.normal), 0, 1e-6f);
+            ASSERT_NEAR(Distance(normal, triangle.Normal()), 0, 1e-4f * glm::length(normal));
         }
     }
 }
