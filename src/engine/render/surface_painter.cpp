@@ -4,6 +4,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+
 namespace {
 
 /// Indoors there is only a little dust in the air.
@@ -121,6 +123,10 @@ SurfacePainter::Surface SurfacePainter::SurfaceOf(const Style& style) {
 Shader& SurfacePainter::ShaderFor(Surface surface, DrawQueue::Lighting lighting) {
     constexpr std::array<const char*, SurfaceCount> surfaceNames{"PLAIN", "RICH", "BLENDED"};
     const auto surfaceIndex = static_cast<std::size_t>(surface);
+    // Few pixels are blended, and the beam's light comes to nothing outside it: a shader less is a megabyte less.
+    if (surface == Surface::Blended) {
+        lighting = std::max(lighting, DrawQueue::Lighting::Beam);
+    }
 
     std::optional<Shader>& variant = variants.at(static_cast<std::size_t>(lighting) * SurfaceCount + surfaceIndex);
     if (variant) {
