@@ -17,11 +17,25 @@ constexpr std::size_t FewTriangles = 16;
 constexpr float MostMetres = 12;
 /// Blended chunks are sorted by their centres, which only holds for small ones.
 constexpr float MostBlendedMetres = 3;
-/// The patches' vertices, and then their triangles, are given back this many bytes at a time as they are copied, or
-/// the scenery would hold them twice at the end.
-constexpr std::size_t BytesReturnedAtOnce = std::size_t{2} << 20;
-
 using Triangle = std::array<std::uint32_t, 3>;
+
+/// The patches, and then their triangles, go back to the system a few megabytes at a time as the scenery's own grow in
+/// their place, or the scenery would hold them twice at the end.
+class GivingBack {
+public:
+    template <class T> void LetGo(std::vector<T>& kept) {
+        constexpr std::size_t bytesAtOnce = std::size_t{2} << 20;
+        bytes += kept.capacity() * sizeof(T);
+        std::vector<T>().swap(kept);
+        if (bytes >= bytesAtOnce) {
+            ReturnFreeMemory();
+            bytes = 0;
+        }
+    }
+
+private:
+    std::size_t bytes = 0;
+};
 
 /// Triangles that may share a chunk.
 struct Kind {
@@ -172,7 +186,7 @@ void CutIntoChunks(std::vector<SceneryPatch> patches, BakedScenery& scenery) {
 
     std::vector<Style> styles;
     std::map<Kind, std::vector<Triangle>> kinds;
-    std::size_t copied = 0;
+    GivingBack givingBack;
     for (SceneryPatch& patch : patches) {
         if (std::ranges::count(styles, patch.style) == 0) {
             styles.push_back(patch.style);
@@ -190,18 +204,12 @@ void CutIntoChunks(std::vector<SceneryPatch> patches, BakedScenery& scenery) {
             }
         }
         scenery.vertices.insert(scenery.vertices.end(), patch.vertices.begin(), patch.vertices.end());
-        copied += std::span(patch.vertices).size_bytes();
-        patch = {};
-        if (copied >= BytesReturnedAtOnce) {
-            ReturnFreeMemory();
-            copied = 0;
-        }
+        givingBack.LetGo(patch.vertices);
+        givingBack.LetGo(patch.indices);
     }
 
     Numbering numbering(scenery.vertices.size());
-    std::size_t chunked = 0;
     while (!kinds.empty()) {
-        // Each kind's triangles are let go of once they are in chunks, and given back as the scenery's own grow.
         auto node = kinds.extract(kinds.begin());
         const Kind& kind = node.key();
         Split(node.mapped(),
@@ -211,12 +219,7 @@ void CutIntoChunks(std::vector<SceneryPatch> patches, BakedScenery& scenery) {
                .form = kind.form,
                .piece = kind.piece},
               scenery, numbering);
-        chunked += node.mapped().capacity() * sizeof(Triangle);
-        node = {};
-        if (chunked >= BytesReturnedAtOnce) {
-            ReturnFreeMemory();
-            chunked = 0;
-        }
+        givingBack.LetGo(node.mapped());
     }
     numbering.Reorder(scenery.vertices);
 }
