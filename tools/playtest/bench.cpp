@@ -183,7 +183,7 @@ bool Bench(SessionOptions options, int quality, const std::filesystem::path& fra
     std::ofstream framesOut;
     if (!framesFile.empty()) {
         framesOut.open(framesFile);
-        framesOut << "frame,ms,simulation_ms,triangles\n";
+        framesOut << "frame,ms,simulation_ms,main_thread_ms,triangles\n";
     }
     double simulationTime = 0;
     std::size_t mostTriangles = 0;
@@ -197,6 +197,7 @@ bool Bench(SessionOptions options, int quality, const std::filesystem::path& fra
             processTime = ProcessMilliseconds();
         }
         const Stopwatch stopwatch;
+        const double threadAtStart = ThreadMilliseconds();
         walk.Lead(camera, static_cast<float>(std::max(frame, 0)) / FrameCount);
         session.Step();
         const double simulated = stopwatch.Milliseconds();
@@ -208,8 +209,8 @@ bool Bench(SessionOptions options, int quality, const std::filesystem::path& fra
             allTriangles += renderer.TriangleCount();
             mostObjects = std::max(mostObjects, session.GetScene().ObjectCount());
             if (framesOut) {
-                framesOut << fmt::format("{},{:.2f},{:.2f},{}\n", frame, frames.back(), simulated,
-                                         renderer.TriangleCount());
+                framesOut << fmt::format("{},{:.2f},{:.2f},{:.2f},{}\n", frame, frames.back(), simulated,
+                                         ThreadMilliseconds() - threadAtStart, renderer.TriangleCount());
             }
         }
     }

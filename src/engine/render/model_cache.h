@@ -29,7 +29,7 @@ private:
 
     void Queue(const MeshRenderer& renderer, const View& view, DrawQueue& queue);
     void Refresh(Model& model, const MeshRenderer& renderer);
-    /// The form of a bending mesh to draw where a pixel spans `spread` metres.
+    /// The form of a bending mesh to draw where a pixel spans `spread` metres, or seems to in the fog.
     static const Mesh& FormAt(Model& model, float spread);
     void Upload(Model& model, std::span<const Vertex> vertices, std::span<const SubMesh> subMeshes);
 

@@ -8,8 +8,6 @@
 
 namespace {
 
-/// Indoors there is only a little dust in the air.
-constexpr float IndoorFogShare = 0.45f;
 /// A cut-out surface is not there where its paint is thinner.
 constexpr float CutOff = 0.5f;
 
@@ -85,7 +83,7 @@ void SurfacePainter::Draw(std::span<const DrawQueue::Item> items, const View& vi
         shader.Set("ripple", style.ripple);
         shader.Set("cover", style.blend == Blend::Additive ? 0.0f : 1.0f);
         shader.Set("cutOff", style.blend == Blend::CutOut ? CutOff : 0.0f);
-        shader.Set("fogDensity", view.fogDensity * (placement.isIndoors && view.shelter ? IndoorFogShare : 1));
+        shader.Set("fogDensity", view.FogDensityOf(placement.isIndoors));
         placement.mesh->Draw(batch);
     }
     Apply({});

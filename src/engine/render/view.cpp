@@ -10,6 +10,8 @@ constexpr float FlashlightStrength = 6;
 constexpr float ClearAirDensity = 0.024f;
 /// Fog of this thickness lets through a fortieth of a thing's light.
 constexpr float OpaqueThickness = 2.4f;
+/// Indoors there is only a little dust in the air.
+constexpr float IndoorFogShare = 0.45f;
 /// A room's own walls lie on its bounds, and must be lit.
 constexpr float RoomPadding = 0.03f;
 /// Of a field of view of 60 degrees.
@@ -63,6 +65,16 @@ View::View(Runtime& runtime, const Quality& drawnAt, const Frustum& seen, float 
       sight(fogDensity * farClip > OpaqueThickness ? OpaqueThickness / fogDensity : farClip), beam(frustum) {
     seconds = static_cast<float>(std::fmod(runtime.GetClock().Now(), ClockTurn));
     unscaledSeconds = static_cast<float>(std::fmod(runtime.GetClock().UnscaledNow(), ClockTurn));
+}
+
+float View::FogDensityOf(bool isIndoors) const {
+    return fogDensity * (isIndoors && shelter ? IndoorFogShare : 1);
+}
+
+float View::Clarity(float distance, bool isIndoors) const {
+    const float thickness = distance * FogDensityOf(isIndoors);
+    const float halfClarity = std::exp2(-0.72f * thickness * std::sqrt(thickness));
+    return halfClarity * halfClarity;
 }
 
 bool View::IsInBeam(const Bounds& bounds) const {

@@ -61,6 +61,12 @@ struct View {
     float seconds = 0;
     float unscaledSeconds = 0;
 
+    /// Of the fog that a thing is seen through, which is thinner from one room of a house to another.
+    float FogDensityOf(bool isIndoors) const;
+    /// The share of a thing's own light that comes through the fog from `distance` off, as the surfaces' shader has
+    /// it. The rest of the pixel is fog.
+    float Clarity(float distance, bool isIndoors) const;
+
     bool HasBeam() const { return beamColor != Vec3(); }
     bool HasShadows() const { return HasBeam() && quality.shadowMapSize > 0; }
     bool IsInBeam(const Bounds& bounds) const;

@@ -88,6 +88,45 @@ TEST_F(World, FarInTheFogATinyThingIsLeftOutUnlessItGlows) {
     EXPECT_GT(renderer.TriangleCount(), 0);
 }
 
+TEST_F(World, AFigureDeepInTheFogIsDrawnWithFewerTrianglesThanOneAsFarOffInThinFog) {
+    // A ball of 2,304 triangles, 80 cm across, on a single bone.
+    constexpr int rings = 24;
+    constexpr int sides = 48;
+    Mesh ball{.restPoses = {Transform{}}};
+    ball.subMeshes.push_back({.material = white});
+    for (int ring = 0; ring <= rings; ++ring) {
+        for (int side = 0; side <= sides; ++side) {
+            const float down = Pi * static_cast<float>(ring) / rings;
+            const float around = 2 * Pi * static_cast<float>(side) / sides;
+            const Vec3 out(std::sin(down) * std::sin(around), std::cos(down), std::sin(down) * std::cos(around));
+            ball.vertices.push_back({.position = out * 0.4f, .normal = out});
+            ball.boneWeights.push_back({});
+            const auto at = [&](int r, int s) { return static_cast<std::uint32_t>(r * (sides + 1) + s); };
+            if (ring > 0 && side > 0) {
+                ball.subMeshes[0].indices.insert(ball.subMeshes[0].indices.end(),
+                                                 {at(ring - 1, side - 1), at(ring, side), at(ring - 1, side),
+                                                  at(ring - 1, side - 1), at(ring, side - 1), at(ring, side)});
+            }
+        }
+    }
+    auto& figure = scene.Create("Figure", {{0, 0, 40}}).Add<SkinnedMeshRenderer>(MakeMesh(std::move(ball)));
+    figure.bones.push_back(figure.Object().AddChild("Bone"));
+    auto& environment = runtime.Get<Environment>();
+
+    const auto trianglesIn = [&](float fogDensity) {
+        environment.fogDensity = fogDensity;
+        Photograph();
+        return renderer.TriangleCount();
+    };
+    const std::size_t inThinFog = trianglesIn(0.01f);
+    const std::size_t inThickFog = trianglesIn(0.05f);
+    EXPECT_GT(inThickFog, 0);
+    EXPECT_LT(inThickFog * 2, inThinFog);
+    // Nearer, where the thick fog leaves more than half, it draws the figure as thin fog does.
+    figure.Object().SetPosition({0, 0, 12});
+    EXPECT_EQ(trianglesIn(0.05f), trianglesIn(0.01f));
+}
+
 TEST_F(World, ANewSceneComesUpInTheWindowOverAFewPicturesOfBlack) {
     plan.pieces.push_back({MakeMesh(BoxMesh(Vec3(1), Glowing(Red))), {{0, 0, 3}}});
     Bake();
