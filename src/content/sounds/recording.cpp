@@ -96,10 +96,16 @@ void Bleed(Signal& left, Signal& right) {
 /// than fresh pages each time: at a quarter of this, a night's sounds take most of a second longer to make; at four
 /// times this, the heaps hold 11 MB more while they are made, which is then the peak of the whole game.
 constexpr int LongSignalBytes = 1 << 20;
+/// Fixing that threshold also fixes the one above which the free top of a heap goes back to the system, at 128 KB,
+/// where the allocator would have raised it with the other: then the best part of a megabyte that each frame takes and
+/// frees at the top of the heap goes back, and comes again as fresh pages, every frame. It is kept where the allocator
+/// would have put it.
+constexpr int HeldFreeBytes = 2 * LongSignalBytes;
 
 void KeepLongSignalsApart() {
 #ifdef __GLIBC__
     mallopt(M_MMAP_THRESHOLD, LongSignalBytes);
+    mallopt(M_TRIM_THRESHOLD, HeldFreeBytes);
 #endif
 }
 
