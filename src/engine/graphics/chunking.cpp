@@ -17,6 +17,8 @@ constexpr std::size_t FewTriangles = 16;
 constexpr float MostMetres = 12;
 /// Blended chunks are sorted by their centres, which only holds for small ones.
 constexpr float MostBlendedMetres = 3;
+/// What is within this of a chunk that glows lies against it.
+constexpr float ByALight = 0.1f;
 using Triangle = std::array<std::uint32_t, 3>;
 
 /// The patches, and then their triangles, go back to the system a few megabytes at a time as the scenery's own grow in
@@ -172,6 +174,20 @@ void Split(std::span<Triangle> triangles, const BakedScenery::Chunk& pattern, Ba
     Split(beyond, pattern, scenery, numbering);
 }
 
+void MarkWhatLiesByALight(std::vector<BakedScenery::Chunk>& chunks) {
+    std::vector<Bounds> lights;
+    for (const BakedScenery::Chunk& chunk : chunks) {
+        if (chunk.glows) {
+            lights.push_back(chunk.bounds.Padded(ByALight));
+        }
+    }
+    for (BakedScenery::Chunk& chunk : chunks) {
+        chunk.isByALight = !chunk.glows && std::ranges::any_of(lights, [&](const Bounds& light) {
+            return light.Overlaps(chunk.bounds);
+        });
+    }
+}
+
 } // namespace
 
 void CutIntoChunks(std::vector<SceneryPatch> patches, BakedScenery& scenery) {
@@ -222,4 +238,5 @@ void CutIntoChunks(std::vector<SceneryPatch> patches, BakedScenery& scenery) {
         givingBack.LetGo(node.mapped());
     }
     numbering.Reorder(scenery.vertices);
+    MarkWhatLiesByALight(scenery.chunks);
 }

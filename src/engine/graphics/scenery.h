@@ -101,6 +101,9 @@ struct BakedScenery {
         bool isIndoors = false;
         /// Some of it gives off light, which shows through the fog however small.
         bool glows = false;
+        /// It lies against what glows, as a window's bars lie against its blind: far off in the fog, what little of it
+        /// shows is seen against that light.
+        bool isByALight = false;
         std::size_t firstTriangle = 0;
         std::size_t triangleCount = 0;
         std::uint32_t firstVertex = 0;

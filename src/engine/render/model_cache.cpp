@@ -7,14 +7,12 @@ constexpr float DistancePerSize = 50;
 /// Bones and blend shapes are taken to keep a mesh within this share of its size from where it was modelled.
 constexpr float Bend = 0.6f;
 /// The cubes on which a bending mesh's far forms gather its corners, from the smallest. Each is drawn where its
-/// diagonal spans at most half a pixel; and where the fog leaves less than half of a thing's own light, as many times
-/// more as it leaves less, up to `MostFogLoosening`. In the street's fog at the default quality, the first is drawn
-/// from about 21 m, where a figure has more triangles than pixels, and the others from about 33, 42 and 51 m. Where
-/// cubes span a whole pixel, a hand under a lamp is seen to shrink. Whatever bends is deformed and sent to the device
-/// again in every picture, so this saves the main thread those corners too.
+/// diagonal spans at most half a pixel, or more in the fog (`View::FogLoosening`). In the street's fog at the default
+/// quality, the first is drawn from about 21 m, where a figure has more triangles than pixels, and the others from
+/// about 33, 42 and 51 m. Where cubes span a whole pixel, a hand under a lamp is seen to shrink. Whatever bends is
+/// deformed and sent to the device again in every picture, so this saves the main thread those corners too.
 constexpr std::array FarCubes{0.02f, 0.04f, 0.08f, 0.16f};
 constexpr float FarCubePixels = 0.5f;
-constexpr float MostFogLoosening = 4;
 
 } // namespace
 
@@ -43,8 +41,7 @@ void ModelCache::Queue(const MeshRenderer& renderer, const View& view, DrawQueue
     if (skinned) {
         const float distance = view.frustum.DistanceTo(bounds);
         // Indoors or out as it was last lit, which a far form hardly changes.
-        const float clarity = view.Clarity(distance, model.light.IsIndoors());
-        const float loosening = std::clamp(0.5f / clarity, 1.0f, MostFogLoosening);
+        const float loosening = view.FogLoosening(distance, model.light.IsIndoors());
         const Mesh& form = FormAt(model, distance * view.pixelSpread * loosening);
         skinned->Deform(form, deformed);
         Upload(model, deformed, form.subMeshes);

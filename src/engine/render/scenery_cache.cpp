@@ -10,7 +10,8 @@ namespace {
 constexpr std::array Bands{2.5f, 5.5f, View::ShadowRange, 22.0f, 40.0f};
 /// A triangle that covers less of a pixel than this seldom shows, but costs as much as any.
 constexpr float LeastPixels = 0.1f;
-/// Or in the fog, which dims what little of it shows, unless it glows.
+/// Or in the fog, which dims what little of it shows, unless it glows; and more where the fog takes most of its light
+/// (`View::FogLoosening`), unless it is seen against what glows.
 constexpr float LeastFarPixels = 0.3f;
 /// Vertices go up in runs of this many, so that there is never a second copy of them all.
 constexpr std::size_t VerticesPerUpload = 16384;
@@ -132,8 +133,12 @@ void SceneryCache::PickTriangles(const BakedScenery& scenery, const Sighting& si
     const BakedScenery::Chunk& chunk = *sighting.chunk;
     const Vec3 eye = view.frustum.Origin();
     const float pixelSize = sighting.distance * view.pixelSpread;
-    const float leastPixels =
-        sighting.distance > BakedScenery::FarFormFrom && !chunk.glows ? LeastFarPixels : LeastPixels;
+    float leastPixels = LeastPixels;
+    if (sighting.distance > BakedScenery::FarFormFrom && !chunk.glows) {
+        // The fog loosens lengths, and this is an area.
+        const float loosening = chunk.isByALight ? 1 : view.FogLoosening(sighting.distance, chunk.isIndoors);
+        leastPixels = LeastFarPixels * loosening * loosening;
+    }
     const float least = leastPixels * pixelSize * pixelSize * sighting.distance;
 
     std::size_t end = indices.size();

@@ -4,12 +4,15 @@
 #include "engine/graphics/color_space.h"
 #include "engine/graphics/light.h"
 
+#include <algorithm>
+
 namespace {
 
 constexpr float FlashlightStrength = 6;
 constexpr float ClearAirDensity = 0.024f;
 /// Fog of this thickness lets through a fortieth of a thing's light.
 constexpr float OpaqueThickness = 2.4f;
+constexpr float MostFogLoosening = 4;
 /// Indoors there is only a little dust in the air.
 constexpr float IndoorFogShare = 0.45f;
 /// A room's own walls lie on its bounds, and must be lit.
@@ -75,6 +78,10 @@ float View::Clarity(float distance, bool isIndoors) const {
     const float thickness = distance * FogDensityOf(isIndoors);
     const float halfClarity = std::exp2(-0.72f * thickness * std::sqrt(thickness));
     return halfClarity * halfClarity;
+}
+
+float View::FogLoosening(float distance, bool isIndoors) const {
+    return std::clamp(0.5f / Clarity(distance, isIndoors), 1.0f, MostFogLoosening);
 }
 
 bool View::IsInBeam(const Bounds& bounds) const {

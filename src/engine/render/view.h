@@ -66,6 +66,9 @@ struct View {
     /// The share of a thing's own light that comes through the fog from `distance` off, as the surfaces' shader has
     /// it. The rest of the pixel is fog.
     float Clarity(float distance, bool isIndoors) const;
+    /// How many times more can be left out of a thing, or gathered, than in clear air: as many times as the fog leaves
+    /// less than half of its light, up to four.
+    float FogLoosening(float distance, bool isIndoors) const;
 
     bool HasBeam() const { return beamColor != Vec3(); }
     bool HasShadows() const { return HasBeam() && quality.shadowMapSize > 0; }

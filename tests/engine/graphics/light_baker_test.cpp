@@ -198,6 +198,30 @@ TEST(Chunking, AChunkCountsItsCornersFromItsFirstVertexHoweverFarApartThePatches
     EXPECT_EQ(scenery.vertices.size(), 6);
 }
 
+TEST(Chunking, AChunkThatLiesAgainstOneThatGlowsIsByALightAndOneApartIsNot) {
+    SceneryPatch lamp = TriangleAt({});
+    lamp.style = {.ripple = 1};
+    for (PackedVertex& vertex : lamp.vertices) {
+        vertex.finish.x = 16;
+    }
+    SceneryPatch apart = TriangleAt({3, 0, 0});
+    apart.viewDistance = 50;
+    std::vector<SceneryPatch> patches;
+    patches.push_back(std::move(lamp));
+    patches.push_back(TriangleAt({0.05f, 0.05f, 0.15f}));
+    patches.push_back(std::move(apart));
+
+    BakedScenery scenery;
+    CutIntoChunks(std::move(patches), scenery);
+
+    ASSERT_EQ(scenery.chunks.size(), 3);
+    for (const BakedScenery::Chunk& chunk : scenery.chunks) {
+        const float x = chunk.bounds.min.x;
+        EXPECT_EQ(chunk.glows, x == 0) << x;
+        EXPECT_EQ(chunk.isByALight, x > 0 && x < 1) << x;
+    }
+}
+
 TEST(Chunking, AVertexThatAChunkSharesWithOneMadeLongBeforeIsCopied) {
     // A triangle at the origin, and another far beyond more triangles than a chunk can count past, that shares its
     // first vertex.

@@ -26,6 +26,12 @@ protected:
         light.range = 40;
     }
 
+    std::size_t TrianglesInFog(float density) {
+        runtime.Get<Environment>().fogDensity = density;
+        Photograph();
+        return renderer.TriangleCount();
+    }
+
     static MaterialPtr Glowing(const Color& color) { return MakeMaterial({.tint = color, .isUnlit = true}); }
 
     static constexpr Color Red{1, 0, 0, 1};
@@ -88,6 +94,23 @@ TEST_F(World, FarInTheFogATinyThingIsLeftOutUnlessItGlows) {
     EXPECT_GT(renderer.TriangleCount(), 0);
 }
 
+TEST_F(World, DeepInTheFogMoreIsLeftOut) {
+    // Each of its faces is over a pixel from there: kept in thin fog, and not in the street's.
+    plan.pieces = {{MakeMesh(BoxMesh(Vec3(0.2f), white)), {{0, 0, 60}}, 1000}};
+    Bake();
+    EXPECT_GT(TrianglesInFog(0.01f), 0);
+    EXPECT_EQ(TrianglesInFog(0.03f), 0);
+}
+
+TEST_F(World, DeepInTheFogWhatLiesAgainstALightIsKept) {
+    // As a window's bars lie against its lit blind, which is of another style.
+    const MaterialPtr blind = MakeMaterial({.tint = Red, .isUnlit = true, .isTwoSided = true});
+    plan.pieces = {{MakeMesh(BoxMesh(Vec3(0.2f), white)), {{0, 0, 60}}, 1000},
+                   {MakeMesh(BoxMesh(Vec3(0.2f), blind)), {{0.25f, 0, 60}}, 1000}};
+    Bake();
+    EXPECT_EQ(TrianglesInFog(0.03f), TrianglesInFog(0.01f));
+}
+
 TEST_F(World, AFigureDeepInTheFogIsDrawnWithFewerTrianglesThanOneAsFarOffInThinFog) {
     // A ball of 2,304 triangles, 80 cm across, on a single bone.
     constexpr int rings = 24;
@@ -111,20 +134,14 @@ TEST_F(World, AFigureDeepInTheFogIsDrawnWithFewerTrianglesThanOneAsFarOffInThinF
     }
     auto& figure = scene.Create("Figure", {{0, 0, 40}}).Add<SkinnedMeshRenderer>(MakeMesh(std::move(ball)));
     figure.bones.push_back(figure.Object().AddChild("Bone"));
-    auto& environment = runtime.Get<Environment>();
 
-    const auto trianglesIn = [&](float fogDensity) {
-        environment.fogDensity = fogDensity;
-        Photograph();
-        return renderer.TriangleCount();
-    };
-    const std::size_t inThinFog = trianglesIn(0.01f);
-    const std::size_t inThickFog = trianglesIn(0.05f);
+    const std::size_t inThinFog = TrianglesInFog(0.01f);
+    const std::size_t inThickFog = TrianglesInFog(0.05f);
     EXPECT_GT(inThickFog, 0);
     EXPECT_LT(inThickFog * 2, inThinFog);
     // Nearer, where the thick fog leaves more than half, it draws the figure as thin fog does.
     figure.Object().SetPosition({0, 0, 12});
-    EXPECT_EQ(trianglesIn(0.05f), trianglesIn(0.01f));
+    EXPECT_EQ(TrianglesInFog(0.05f), TrianglesInFog(0.01f));
 }
 
 TEST_F(World, ANewSceneComesUpInTheWindowOverAFewPicturesOfBlack) {
