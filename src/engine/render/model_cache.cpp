@@ -20,12 +20,12 @@ void ModelCache::Queue(Runtime& runtime, const View& view, DrawQueue& queue) {
     models.ForgetTheDead();
     for (const MeshRenderer* renderer : Running<MeshRenderer>(runtime)) {
         if (renderer->mesh && !renderer->mesh->vertices.empty()) {
-            Queue(*renderer, view, queue);
+            Queue(runtime, *renderer, view, queue);
         }
     }
 }
 
-void ModelCache::Queue(const MeshRenderer& renderer, const View& view, DrawQueue& queue) {
+void ModelCache::Queue(const Runtime& runtime, const MeshRenderer& renderer, const View& view, DrawQueue& queue) {
     Model& model = models.Of(renderer);
     Refresh(model, renderer);
 
@@ -42,7 +42,7 @@ void ModelCache::Queue(const MeshRenderer& renderer, const View& view, DrawQueue
         const float distance = view.frustum.DistanceTo(bounds);
         // Indoors or out as it was last lit, which a far form hardly changes.
         const float loosening = view.FogLoosening(distance, model.light.IsIndoors());
-        const Mesh& form = FormAt(model, distance * view.pixelSpread * loosening);
+        const Mesh& form = FormAt(runtime, model, distance * view.pixelSpread * loosening);
         skinned->Deform(form, deformed);
         Upload(model, deformed, form.subMeshes);
         bounds = BoundsOf(deformed).Transformed(pose);
@@ -69,6 +69,7 @@ void ModelCache::Refresh(Model& model, const MeshRenderer& renderer) {
     if (isStale) {
         model.mesh = renderer.mesh;
         model.bounds = model.mesh->GetBounds();
+        model.farFormsToCome.reset();
         model.farForms.clear();
         model.glows = std::ranges::all_of(model.materials, [](const MaterialPtr& material) {
             return material && (material->isUnlit || material->emission > 0);
@@ -77,16 +78,25 @@ void ModelCache::Refresh(Model& model, const MeshRenderer& renderer) {
     }
 }
 
-const Mesh& ModelCache::FormAt(Model& model, float spread) {
+const Mesh& ModelCache::FormAt(const Runtime& runtime, Model& model, float spread) {
     const auto level =
         std::ranges::count_if(FarCubes, [&](float cube) { return cube * std::sqrt(3.0f) <= FarCubePixels * spread; });
-    if (level == 0) {
-        return *model.mesh;
+    if (level > 0 && model.farForms.empty()) {
+        if (!model.farFormsToCome) {
+            model.farFormsToCome = InBackground<std::vector<Mesh>>([mesh = model.mesh] {
+                std::vector<Mesh> forms;
+                for (const float cube : FarCubes) {
+                    forms.push_back(FarForm(*mesh, cube));
+                }
+                return forms;
+            });
+        }
+        if (runtime.IsReady(*model.farFormsToCome)) {
+            model.farForms = model.farFormsToCome->Collect();
+            model.farFormsToCome.reset();
+        }
     }
-    while (std::ssize(model.farForms) < level) {
-        model.farForms.push_back(FarForm(*model.mesh, FarCubes.at(model.farForms.size())));
-    }
-    return model.farForms[level - 1];
+    return level == 0 || model.farForms.empty() ? *model.mesh : model.farForms[level - 1];
 }
 
 void ModelCache::Upload(Model& model, std::span<const Vertex> vertices, std::span<const SubMesh> subMeshes) {

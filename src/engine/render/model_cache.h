@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/core/job.h"
 #include "engine/graphics/far_form.h"
 #include "engine/graphics/mesh_renderer.h"
 #include "engine/render/component_cache.h"
@@ -21,16 +22,18 @@ private:
         /// Measured from the object.
         Bounds bounds;
         bool glows = false;
-        /// For a mesh that bends, one for each of `FarCubes`, made when first drawn.
+        /// For a mesh that bends, one for each of `FarCubes`, made on another thread when it is first seen far off:
+        /// all of them take a few milliseconds, which a picture cannot spare. It is drawn as it is until then.
         std::vector<Mesh> farForms;
+        std::unique_ptr<Job<std::vector<Mesh>>> farFormsToCome;
         GpuMesh uploaded;
         MovingLight light;
     };
 
-    void Queue(const MeshRenderer& renderer, const View& view, DrawQueue& queue);
+    void Queue(const Runtime& runtime, const MeshRenderer& renderer, const View& view, DrawQueue& queue);
     void Refresh(Model& model, const MeshRenderer& renderer);
     /// The form of a bending mesh to draw where a pixel spans `spread` metres, or seems to in the fog.
-    static const Mesh& FormAt(Model& model, float spread);
+    static const Mesh& FormAt(const Runtime& runtime, Model& model, float spread);
     void Upload(Model& model, std::span<const Vertex> vertices, std::span<const SubMesh> subMeshes);
 
     MeshPacker& packer;
