@@ -13,10 +13,9 @@ uniform float ripple;
 uniform float cover; // 1 for a transparent surface, 0 for an additive one
 uniform float cutOff; // where a plain surface is thinner than this, it is not there
 
-in vec3 place;
-in vec2 texel;
+in vec4 placeAndU; // as the flashlight sees it, and the texture's first coordinate
 in vec4 color;
-in vec3 steadyLight;
+in vec4 steadyLightAndV; // and its second
 flat in vec4 finish;
 #ifdef BEAM
 in vec3 facing;
@@ -28,7 +27,7 @@ flat in float overlayLayer;
 // Alpha is how much the pixel blooms.
 out vec4 pixel;
 
-vec4 Paint() {
+vec4 Paint(vec2 texel) {
     vec2 at = texel;
 #if defined(RICH) || defined(BLENDED)
     at += ripple * sin(texel.yx * 12.566 + eye.w * vec2(1.7, 2.3));
@@ -44,7 +43,7 @@ vec4 Paint() {
 
 #ifdef BEAM
 // x: what the surface scatters, y: its glint.
-vec2 Flashlight(vec3 normal) {
+vec2 Flashlight(vec3 place, vec3 normal) {
     float perMetre = 1.0 / max(place.z, 0.001);
     vec2 across = place.xy * perMetre * beamColor.w;
     float radius = length(across);
@@ -86,19 +85,20 @@ vec3 Shine(PointLight light, vec3 world, vec3 normal) {
 #endif
 
 void main() {
-    vec4 paint = Paint();
+    vec3 place = placeAndU.xyz;
+    vec4 paint = Paint(vec2(placeAndU.w, steadyLightAndV.w));
 #ifdef PLAIN
     if (paint.a < cutOff) {
         discard;
     }
 #endif
     vec3 albedo = paint.rgb * paint.rgb;
-    vec3 light = steadyLight;
+    vec3 light = steadyLightAndV.rgb;
     vec3 glint = vec3(0.0);
 
 #ifdef BEAM
     vec3 normal = gl_FrontFacing ? facing : -facing;
-    vec2 beam = Flashlight(normal);
+    vec2 beam = Flashlight(place, normal);
     light += beamColor.rgb * beam.x;
     glint = beamColor.rgb * beam.y;
 #ifdef POINTS

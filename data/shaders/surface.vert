@@ -10,10 +10,11 @@ uniform vec4 modelTint;
 uniform vec4 lightCube[6];
 uniform vec2 uvShift;
 
-out vec3 place; // as the flashlight sees it
-out vec2 texel;
+// Each varying costs the device a plane for every triangle, so they go in fours: where the beam sees the place, and
+// the texture's first coordinate; the steady light, and its second.
+out vec4 placeAndU;
 out vec4 color;
-out vec3 steadyLight;
+out vec4 steadyLightAndV;
 flat out vec4 finish; // layer, emission, shine, reflectance
 #ifdef BEAM
 out vec3 facing;
@@ -25,8 +26,8 @@ flat out float overlayLayer;
 void main() {
     vec4 world = model * vec4(position, 1.0);
     gl_Position = worldToClip * world;
-    place = (worldToBeam * world).xyz;
-    texel = uv + uvShift;
+    vec2 texel = uv + uvShift;
+    placeAndU = vec4((worldToBeam * world).xyz, texel.x);
     color = tint * modelTint;
     finish = vec4(surface.x, surface.z / 16.0, surface.w / 255.0, normal.w * 8.0);
 
@@ -36,7 +37,7 @@ void main() {
     against *= against;
     vec4 light = bakedLight + along.x * lightCube[0] + against.x * lightCube[1] + along.y * lightCube[2] +
                  against.y * lightCube[3] + along.z * lightCube[4] + against.z * lightCube[5];
-    steadyLight = light.rgb + light.a * skyLight.rgb;
+    steadyLightAndV = vec4(light.rgb + light.a * skyLight.rgb, texel.y);
 
 #ifdef BEAM
     // An unlit surface has no normal, and so takes no light.
