@@ -27,10 +27,10 @@ void ModelCache::Queue(Runtime& runtime, const View& view, DrawQueue& queue) {
 
 void ModelCache::Queue(const Runtime& runtime, const MeshRenderer& renderer, const View& view, DrawQueue& queue) {
     Model& model = models.Of(renderer);
-    Refresh(model, renderer);
+    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
+    Refresh(model, renderer, skinned != nullptr);
 
     const Transform& pose = renderer.Object().Pose();
-    const auto* skinned = dynamic_cast<const SkinnedMeshRenderer*>(&renderer);
     Bounds bounds = model.bounds.Transformed(pose);
     const float size = Length(bounds.Size());
     const float viewDistance = model.glows ? view.farClip : std::min(size * DistancePerSize * view.detail, view.sight);
@@ -57,7 +57,7 @@ void ModelCache::Queue(const Runtime& runtime, const MeshRenderer& renderer, con
                .castsShadow = renderer.castsShadow});
 }
 
-void ModelCache::Refresh(Model& model, const MeshRenderer& renderer) {
+void ModelCache::Refresh(Model& model, const MeshRenderer& renderer, bool bends) {
     bool isStale = model.mesh != renderer.mesh;
     model.materials.resize(renderer.MaterialCount());
     for (std::size_t i = 0; i < model.materials.size(); ++i) {
@@ -71,6 +71,15 @@ void ModelCache::Refresh(Model& model, const MeshRenderer& renderer) {
         model.bounds = model.mesh->GetBounds();
         model.farFormsToCome.reset();
         model.farForms.clear();
+        if (bends) {
+            model.farFormsToCome = InBackground<std::vector<Mesh>>([mesh = model.mesh] {
+                std::vector<Mesh> forms;
+                for (const float cube : FarCubes) {
+                    forms.push_back(FarForm(*mesh, cube));
+                }
+                return forms;
+            });
+        }
         model.glows = std::ranges::all_of(model.materials, [](const MaterialPtr& material) {
             return material && (material->isUnlit || material->emission > 0);
         });
@@ -81,20 +90,9 @@ void ModelCache::Refresh(Model& model, const MeshRenderer& renderer) {
 const Mesh& ModelCache::FormAt(const Runtime& runtime, Model& model, float spread) {
     const auto level =
         std::ranges::count_if(FarCubes, [&](float cube) { return cube * std::sqrt(3.0f) <= FarCubePixels * spread; });
-    if (level > 0 && model.farForms.empty()) {
-        if (!model.farFormsToCome) {
-            model.farFormsToCome = InBackground<std::vector<Mesh>>([mesh = model.mesh] {
-                std::vector<Mesh> forms;
-                for (const float cube : FarCubes) {
-                    forms.push_back(FarForm(*mesh, cube));
-                }
-                return forms;
-            });
-        }
-        if (runtime.IsReady(*model.farFormsToCome)) {
-            model.farForms = model.farFormsToCome->Collect();
-            model.farFormsToCome.reset();
-        }
+    if (level > 0 && model.farFormsToCome && runtime.IsReady(*model.farFormsToCome)) {
+        model.farForms = model.farFormsToCome->Collect();
+        model.farFormsToCome.reset();
     }
     return level == 0 || model.farForms.empty() ? *model.mesh : model.farForms[level - 1];
 }

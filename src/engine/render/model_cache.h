@@ -22,8 +22,9 @@ private:
         /// Measured from the object.
         Bounds bounds;
         bool glows = false;
-        /// For a mesh that bends, one for each of `FarCubes`, made on another thread when it is first seen far off:
-        /// all of them take a few milliseconds, which a picture cannot spare. It is drawn as it is until then.
+        /// For a mesh that bends, one for each of `FarCubes`, made on another thread as soon as it is dressed: all of
+        /// them take a few milliseconds, which a picture cannot spare, and one in which it is first seen far off would
+        /// draw it whole. It is drawn as it is until they are made.
         std::vector<Mesh> farForms;
         std::unique_ptr<Job<std::vector<Mesh>>> farFormsToCome;
         GpuMesh uploaded;
@@ -31,7 +32,7 @@ private:
     };
 
     void Queue(const Runtime& runtime, const MeshRenderer& renderer, const View& view, DrawQueue& queue);
-    void Refresh(Model& model, const MeshRenderer& renderer);
+    void Refresh(Model& model, const MeshRenderer& renderer, bool bends);
     /// The form of a bending mesh to draw where a pixel spans `spread` metres, or seems to in the fog.
     static const Mesh& FormAt(const Runtime& runtime, Model& model, float spread);
     void Upload(Model& model, std::span<const Vertex> vertices, std::span<const SubMesh> subMeshes);
