@@ -14,6 +14,16 @@ constexpr float Bend = 0.6f;
 constexpr std::array FarCubes{0.02f, 0.04f, 0.08f, 0.16f};
 constexpr float FarCubePixels = 0.5f;
 
+std::unique_ptr<Job<std::vector<Mesh>>> MakeFarForms(const MeshPtr& mesh) {
+    return InBackground<std::vector<Mesh>>([mesh] {
+        std::vector<Mesh> forms;
+        for (const float cube : FarCubes) {
+            forms.push_back(FarForm(*mesh, cube));
+        }
+        return forms;
+    });
+}
+
 } // namespace
 
 void ModelCache::Queue(Runtime& runtime, const View& view, DrawQueue& queue) {
@@ -58,7 +68,7 @@ void ModelCache::Queue(const Runtime& runtime, const MeshRenderer& renderer, con
 }
 
 void ModelCache::Refresh(Model& model, const MeshRenderer& renderer, bool bends) {
-    bool isStale = model.mesh != renderer.mesh;
+    bool isStale = false;
     model.materials.resize(renderer.MaterialCount());
     for (std::size_t i = 0; i < model.materials.size(); ++i) {
         if (model.materials[i] != renderer.GetMaterial(i)) {
@@ -66,20 +76,15 @@ void ModelCache::Refresh(Model& model, const MeshRenderer& renderer, bool bends)
             isStale = true;
         }
     }
-    if (isStale) {
+    if (model.mesh != renderer.mesh) {
         model.mesh = renderer.mesh;
         model.bounds = model.mesh->GetBounds();
-        model.farFormsToCome.reset();
+        // Of the mesh alone: they are drawn with the renderer's materials, as it is.
         model.farForms.clear();
-        if (bends) {
-            model.farFormsToCome = InBackground<std::vector<Mesh>>([mesh = model.mesh] {
-                std::vector<Mesh> forms;
-                for (const float cube : FarCubes) {
-                    forms.push_back(FarForm(*mesh, cube));
-                }
-                return forms;
-            });
-        }
+        model.farFormsToCome = bends ? MakeFarForms(model.mesh) : nullptr;
+        isStale = true;
+    }
+    if (isStale) {
         model.glows = std::ranges::all_of(model.materials, [](const MaterialPtr& material) {
             return material && (material->isUnlit || material->emission > 0);
         });
