@@ -76,9 +76,10 @@ bool Renderer::DrawWorld(bool isHurried) {
 
     const View view(*camera, quality);
     queue.Begin(view);
-    scenery.Queue(runtime, view, queue);
     models.Queue(runtime, view, queue);
     particles.Queue(runtime, view, queue);
+    // Last, since what the fog dims is left out only where nothing that may glow lies behind it.
+    scenery.Queue(runtime, view, queue);
     queue.Sort();
     // While the queue is made, the device draws the last picture's last share and what the window was last given; the
     // picture is shown before more is handed over, which it would wait for.

@@ -30,6 +30,25 @@ int CallOf(const BakedScenery::Chunk& chunk, float distance, DrawQueue::Lighting
     return call;
 }
 
+/// Where a box is seen, one metre ahead of the eye; everywhere for a box that reaches round or behind the eye.
+Rect Seen(const Bounds& bounds, const Frustum& frustum) {
+    const Vec3 centre = frustum.ToLocal(bounds.Centre());
+    const Vec3 half = bounds.Size() / 2.0f;
+    const glm::mat3& axes = frustum.Axes();
+    const Vec3 reach(glm::dot(glm::abs(axes[0]), half), glm::dot(glm::abs(axes[1]), half),
+                     glm::dot(glm::abs(axes[2]), half));
+    const float nearest = centre.z - reach.z;
+    if (nearest <= 0) {
+        constexpr float everywhere = std::numeric_limits<float>::infinity();
+        return {Vec2(-everywhere), Vec2(everywhere)};
+    }
+    const float farthest = centre.z + reach.z;
+    const Vec2 low = Vec2(centre) - Vec2(reach);
+    const Vec2 high = Vec2(centre) + Vec2(reach);
+    return {low / glm::mix(Vec2(nearest), Vec2(farthest), glm::greaterThanEqual(low, Vec2())),
+            high / glm::mix(Vec2(farthest), Vec2(nearest), glm::greaterThanEqual(high, Vec2()))};
+}
+
 } // namespace
 
 void SceneryCache::Queue(Runtime& runtime, const View& view, DrawQueue& queue) {
@@ -95,6 +114,14 @@ bool SceneryCache::Send(const BakedScenery& scenery, Upload& upload, std::size_t
 
 void SceneryCache::FindChunks(const BakedScenery& scenery, const View& view, const DrawQueue& queue) {
     sightings.clear();
+    dimmed.clear();
+    farLights.clear();
+    // Whatever else is drawn may glow.
+    for (const std::span<const DrawQueue::Item> items : {queue.Solid(), queue.Blended()}) {
+        for (const DrawQueue::Item& item : items) {
+            NoteLight(item.placement.bounds, view);
+        }
+    }
     const Vec3 eye = view.frustum.Origin();
     const float farFrom = BakedScenery::FarFormFrom * view.detail;
     for (const BakedScenery::Chunk& chunk : scenery.chunks) {
@@ -102,10 +129,34 @@ void SceneryCache::FindChunks(const BakedScenery& scenery, const View& view, con
             queue.CanSee(chunk.bounds, std::min(chunk.viewDistance * view.detail, view.sight))) {
             const float distance = view.frustum.DistanceTo(chunk.bounds);
             const DrawQueue::Lighting lighting = queue.LightingOf(chunk.bounds);
-            sightings.push_back({&chunk, distance, lighting, CallOf(chunk, distance, lighting)});
+            const Sighting sighting{&chunk, distance, lighting, CallOf(chunk, distance, lighting)};
+            if (chunk.glows || chunk.isByALight || lighting != DrawQueue::Lighting::Steady) {
+                sightings.push_back(sighting);
+                NoteLight(chunk.bounds, view);
+            } else {
+                (distance > view.DimSight(chunk.isIndoors) ? dimmed : sightings).push_back(sighting);
+            }
+        }
+    }
+    // The fog hides a dim thing far off, but not a light that it stands before.
+    for (const Sighting& sighting : dimmed) {
+        const Rect seen = Seen(sighting.chunk->bounds, view.frustum);
+        if (std::ranges::any_of(farLights, [&](const FarLight& light) {
+                return light.farthest > sighting.distance && light.seen.Touches(seen);
+            })) {
+            sightings.push_back(sighting);
         }
     }
     std::ranges::sort(sightings, {}, [](const Sighting& seen) { return std::pair(seen.call, seen.distance); });
+}
+
+void SceneryCache::NoteLight(const Bounds& bounds, const View& view) {
+    const Vec3 eye = view.frustum.Origin();
+    const float farthest = Length(glm::max(glm::abs(bounds.min - eye), glm::abs(bounds.max - eye)));
+    // Nothing that is left out lies nearer.
+    if (farthest > view.DimSight(false)) {
+        farLights.push_back({Seen(bounds, view.frustum), farthest});
+    }
 }
 
 void SceneryCache::QueueChunks(const BakedScenery& scenery, GpuMesh& mesh, const View& view, DrawQueue& queue) {

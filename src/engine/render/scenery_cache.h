@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/draw_queue.h"
+#include "engine/ui/rect.h"
 
 #include <map>
 
@@ -34,15 +35,25 @@ private:
         int call = 0;
     };
 
+    /// What may glow and lies far off enough to be behind what the fog dims, and the furthest that any of it lies.
+    struct FarLight {
+        Rect seen;
+        float farthest = 0;
+    };
+
     GpuMesh& MeshOf(const SceneryPtr& scenery);
     /// False while some vertices are still to go up.
     bool Send(const BakedScenery& scenery, Upload& upload, std::size_t most);
     void FindChunks(const BakedScenery& scenery, const View& view, const DrawQueue& queue);
+    void NoteLight(const Bounds& bounds, const View& view);
     void PickTriangles(const BakedScenery& scenery, const Sighting& sighting, const View& view);
     void QueueChunks(const BakedScenery& scenery, GpuMesh& mesh, const View& view, DrawQueue& queue);
 
     TextureLayers& layers;
     std::map<std::weak_ptr<const BakedScenery>, Upload, std::owner_less<>> uploaded;
     std::vector<Sighting> sightings;
+    /// What neither glows nor is lit, and lies where the fog leaves only a tenth of its light.
+    std::vector<Sighting> dimmed;
+    std::vector<FarLight> farLights;
     std::vector<std::uint32_t> indices;
 };

@@ -12,6 +12,8 @@ constexpr float FlashlightStrength = 6;
 constexpr float ClearAirDensity = 0.024f;
 /// Fog of this thickness lets through a fortieth of a thing's light.
 constexpr float OpaqueThickness = 2.4f;
+/// And this a tenth.
+constexpr float DimmingThickness = 1.75f;
 constexpr float MostFogLoosening = 4;
 /// Indoors there is only a little dust in the air.
 constexpr float IndoorFogShare = 0.45f;
@@ -82,6 +84,10 @@ float View::Clarity(float distance, bool isIndoors) const {
 
 float View::FogLoosening(float distance, bool isIndoors) const {
     return std::clamp(0.5f / Clarity(distance, isIndoors), 1.0f, MostFogLoosening);
+}
+
+float View::DimSight(bool isIndoors) const {
+    return std::min(sight, DimmingThickness / FogDensityOf(isIndoors));
 }
 
 bool View::IsInBeam(const Bounds& bounds) const {

@@ -69,6 +69,9 @@ struct View {
     /// How many times more can be left out of a thing, or gathered, than in clear air: as many times as the fog leaves
     /// less than half of its light, up to four.
     float FogLoosening(float distance, bool isIndoors) const;
+    /// Beyond this the fog lets through less than a tenth of a thing's light, so that only what glows or is lit there
+    /// can be made out.
+    float DimSight(bool isIndoors) const;
 
     bool HasBeam() const { return beamColor != Vec3(); }
     bool HasShadows() const { return HasBeam() && quality.shadowMapSize > 0; }

@@ -111,6 +111,40 @@ TEST_F(World, DeepInTheFogWhatLiesAgainstALightIsKept) {
     EXPECT_EQ(TrianglesInFog(0.03f), TrianglesInFog(0.01f));
 }
 
+TEST_F(World, WhatTheFogAllButHidesIsLeftOutUnlessWhatMayGlowLiesBehindIt) {
+    // The street's fog lets through a tenth of the wall's light, thin fog half of it.
+    const SceneryPlan::Piece wall{MakeMesh(BoxMesh({8, 6, 0.2f}, white)), {{0, 0, 65}}, 1000};
+    // Of another style than the wall's, so that the two are not baked into one chunk.
+    const MeshPtr lamp =
+        MakeMesh(BoxMesh(Vec3(0.5f), MakeMaterial({.tint = Red, .isUnlit = true, .isTwoSided = true})));
+    struct Case {
+        const char* what;
+        std::optional<Vec3> sceneryLamp;
+        std::optional<Vec3> movingLamp;
+        bool isWallKept;
+    };
+    for (const auto& [what, sceneryLamp, movingLamp, isWallKept] :
+         {Case{"alone", {}, {}, false}, Case{"beside a lamp", Vec3(20, 0, 72), {}, false},
+          Case{"before a lamp", Vec3(1, 0, 72), {}, true},
+          Case{"before a light that moves", {}, Vec3(1, 0, 72), true}}) {
+        plan.pieces = {wall};
+        if (sceneryLamp) {
+            plan.pieces.push_back({lamp, {*sceneryLamp}, 1000});
+        }
+        GameObject& scenery = scene.Create("Scenery");
+        scenery.Add<Scenery>(BakeScenery(plan));
+        GameObject* light = movingLamp ? &AddThing(*movingLamp, Vec3(0.5f), Glowing(Red)).Object() : nullptr;
+
+        const std::size_t inThinFog = TrianglesInFog(0.01f);
+        const std::size_t inThickFog = TrianglesInFog(0.03f);
+        EXPECT_GT(inThinFog, 0) << what;
+        EXPECT_EQ(inThickFog == inThinFog, isWallKept) << what;
+        scenery.Destroy();
+        Destroy(light);
+        Step();
+    }
+}
+
 TEST_F(World, AFigureDeepInTheFogIsDrawnWithFewerTrianglesThanOneAsFarOffInThinFog) {
     // A ball of 2,304 triangles, 80 cm across, on a single bone.
     constexpr int rings = 24;
