@@ -20,8 +20,9 @@ Color PaintBorder(Vec2 uv) {
 
 void AddChaseWarning(GameObject& canvas, Hollenby::ChaseUIManager& warning) {
     warning.screenborderEffect = AddGroup(canvas, "Chase Border");
-    AddBox(warning.screenborderEffect->Object(), "Red").Add<RawImage>().texture =
-        Texture::Painted("Chase Border", 160, 180, PaintBorder);
+    // Never changed once painted, so every runtime on every thread can share it.
+    static const TexturePtr border = Texture::Painted("Chase Border", 160, 180, PaintBorder);
+    AddBox(warning.screenborderEffect->Object(), "Red").Add<RawImage>().texture = border;
 
     GameObject& panel = AddBox(canvas, "Chase");
     warning.chasePanel = panel;

@@ -1,5 +1,7 @@
 #include "content/interface/icons.h"
 
+#include "content/interface/quillmere.h"
+
 #include <mutex>
 
 namespace Content {
@@ -176,13 +178,24 @@ Sprite SpriteOf(Icon icon) {
 }
 
 std::vector<Sprite> RunningCassette() {
-    constexpr int frameCount = 6;
-    std::vector<Sprite> frames;
-    frames.reserve(frameCount);
-    for (int frame = 0; frame < frameCount; ++frame) {
-        frames.push_back(Draw(Cassette(Pi * static_cast<float>(frame) / frameCount)));
-    }
+    static const std::vector<Sprite> frames = [] {
+        constexpr int frameCount = 6;
+        std::vector<Sprite> drawn;
+        drawn.reserve(frameCount);
+        for (int frame = 0; frame < frameCount; ++frame) {
+            drawn.push_back(Draw(Cassette(Pi * static_cast<float>(frame) / frameCount)));
+        }
+        return drawn;
+    }();
     return frames;
+}
+
+void PaintInterfaceAhead() {
+    for (std::size_t icon = 0; icon < static_cast<std::size_t>(Icon::Count); ++icon) {
+        SpriteOf(static_cast<Icon>(icon));
+    }
+    RunningCassette();
+    QuillmerePoster();
 }
 
 } // namespace Content

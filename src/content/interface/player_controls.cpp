@@ -159,8 +159,11 @@ Sprite HandSprite() {
 
 void AddCrosshair(GameObject& parent, SimplePlayerUse& use) {
     use.crosshairImage = AddIcon(parent, Icon::Hand, At(Anchor::Centre, {}, Vec2(CrosshairSize)));
-    use.crosshair = DotSprite();
-    use.foundSomething = HandSprite();
+    // Never changed once painted, so every runtime on every thread can share them.
+    static const Sprite dot = DotSprite();
+    static const Sprite hand = HandSprite();
+    use.crosshair = dot;
+    use.foundSomething = hand;
 }
 
 } // namespace

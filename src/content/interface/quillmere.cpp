@@ -77,8 +77,12 @@ Color Paint(Vec2 uv) {
 } // namespace
 
 Sprite QuillmerePoster() {
-    const auto poster = Texture::Painted("Quillmere", Columns, Rows, Paint);
-    poster->filter = Texture::Filter::Nearest;
+    // Never changed once painted, so every runtime on every thread can share it.
+    static const Sprite poster = [] {
+        const auto painted = Texture::Painted("Quillmere", Columns, Rows, Paint);
+        painted->filter = Texture::Filter::Nearest;
+        return painted;
+    }();
     return poster;
 }
 

@@ -1,6 +1,7 @@
 #include "content/scenes/street_assets.h"
 
 #include "content/characters/characters.h"
+#include "content/interface/icons.h"
 #include "content/sounds/sounds.h"
 #include "content/street/street.h"
 #include "engine/core/job.h"
@@ -16,6 +17,7 @@ StreetAssets::StreetAssets() {
     // What the street's making has let go of, before the scene is built from it.
     ReturnFreeMemory();
     characters = Shared<Characters>();
+    PaintInterfaceAhead();
 }
 
 } // namespace Content

@@ -1,6 +1,7 @@
 #include "content/scenes/menu/menu_scene.h"
 
 #include "content/characters/characters.h"
+#include "content/interface/icons.h"
 #include "content/interface/main_menu.h"
 #include "content/materials/materials.h"
 #include "content/scenes/menu/porch_set.h"
@@ -66,6 +67,7 @@ public:
         Job<std::shared_ptr<const Characters>> cast(Shared<Characters>);
         materials = Shared<Materials>();
         scenery = BakeScenery(set.site.PlanScenery(*materials));
+        PaintInterfaceAhead();
         characters = cast.Collect();
     }
 
