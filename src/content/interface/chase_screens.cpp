@@ -8,7 +8,6 @@
 namespace Content {
 namespace {
 
-/// Dark red at the edges, bleeding inwards along the tape's lines.
 Color PaintBorder(Vec2 uv) {
     const Vec2 out = glm::abs(uv * 2.0f - 1.0f);
     const float edge = glm::length(out * out) + 0.22f * (PerlinNoise(uv.x * 4, uv.y * 47) - 0.5f);
@@ -18,11 +17,14 @@ Color PaintBorder(Vec2 uv) {
 
 } // namespace
 
+Sprite ChaseBorder() {
+    static const Sprite border = Texture::Painted("Chase Border", 160, 180, PaintBorder);
+    return border;
+}
+
 void AddChaseWarning(GameObject& canvas, Hollenby::ChaseUIManager& warning) {
     warning.screenborderEffect = AddGroup(canvas, "Chase Border");
-    // Never changed once painted, so every runtime on every thread can share it.
-    static const TexturePtr border = Texture::Painted("Chase Border", 160, 180, PaintBorder);
-    AddBox(warning.screenborderEffect->Object(), "Red").Add<RawImage>().texture = border;
+    AddBox(warning.screenborderEffect->Object(), "Red").Add<RawImage>().texture = ChaseBorder();
 
     GameObject& panel = AddBox(canvas, "Chase");
     warning.chasePanel = panel;

@@ -1,7 +1,5 @@
 #include "content/interface/icons.h"
 
-#include "content/interface/quillmere.h"
-
 #include <mutex>
 
 namespace Content {
@@ -188,14 +186,6 @@ std::vector<Sprite> RunningCassette() {
         return drawn;
     }();
     return frames;
-}
-
-void PaintInterfaceAhead() {
-    for (std::size_t icon = 0; icon < static_cast<std::size_t>(Icon::Count); ++icon) {
-        SpriteOf(static_cast<Icon>(icon));
-    }
-    RunningCassette();
-    QuillmerePoster();
 }
 
 } // namespace Content

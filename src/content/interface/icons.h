@@ -41,9 +41,4 @@ Sprite SpriteOf(Icon icon);
 /// The pages of a flipbook in which its reels turn. Drawn once, at its first use.
 std::vector<Sprite> RunningCassette();
 
-/// Paints every icon, the running cassette and the poster now. What the interface paints is painted as it is built,
-/// on the main thread, and these would hold up the first picture of the menu or of a night by some 20 ms: the scenes
-/// call this while they are made, on another thread.
-void PaintInterfaceAhead();
-
 } // namespace Content

@@ -138,32 +138,10 @@ GameObject& AddAction(GameObject& parent, const Action& action) {
     return object;
 }
 
-/// A dot, small within the square that the hand fills.
-Sprite DotSprite() {
-    constexpr int pixels = CrosshairSize;
-    return Texture::Painted("Crosshair", pixels, pixels, [](Vec2 uv) {
-        const float radius = glm::distance(uv, Vec2(0.5f)) * pixels;
-        return Color(Vec3(InverseLerp(3, 2, radius)), 0.8f * InverseLerp(4, 2.5f, radius));
-    });
-}
-
-/// On a dark disc, because the flashlight makes whatever is aimed at white.
-Sprite HandSprite() {
-    constexpr int pixels = 64;
-    return Texture::Painted("Crosshair Hand", pixels, pixels, [hand = SpriteOf(Icon::Hand)](Vec2 uv) {
-        const float shade = Ink::Shade.a * InverseLerp(0.5f, 0.46f, glm::distance(uv, Vec2(0.5f)));
-        const float ink = hand->Sample(glm::clamp((uv - 0.5f) * 1.4f + 0.5f, 0.01f, 0.99f)).a;
-        return Color(Vec3(ink), std::max(shade, ink));
-    });
-}
-
 void AddCrosshair(GameObject& parent, SimplePlayerUse& use) {
     use.crosshairImage = AddIcon(parent, Icon::Hand, At(Anchor::Centre, {}, Vec2(CrosshairSize)));
-    // Never changed once painted, so every runtime on every thread can share them.
-    static const Sprite dot = DotSprite();
-    static const Sprite hand = HandSprite();
-    use.crosshair = dot;
-    use.foundSomething = hand;
+    use.crosshair = CrosshairDot();
+    use.foundSomething = CrosshairHand();
 }
 
 } // namespace
@@ -196,6 +174,26 @@ void AddPlayerControls(GameObject& canvas, GameObject& player) {
     display.carryAction = AddAction(controls, {ControlName::Carry, Icon::Carry, Key::Q, "Q", ThumbPlace(2.35f, 1), 92});
     inventory.dropButton =
         AddAction(controls, {ControlName::Drop, Icon::Drop, inventory.DropKey(), "G", ThumbPlace(2, 0), 300});
+}
+
+Sprite CrosshairDot() {
+    constexpr int pixels = CrosshairSize;
+    static const Sprite dot = Texture::Painted("Crosshair", pixels, pixels, [](Vec2 uv) {
+        const float radius = glm::distance(uv, Vec2(0.5f)) * pixels;
+        return Color(Vec3(InverseLerp(3, 2, radius)), 0.8f * InverseLerp(4, 2.5f, radius));
+    });
+    return dot;
+}
+
+Sprite CrosshairHand() {
+    constexpr int pixels = 64;
+    static const Sprite hand =
+        Texture::Painted("Crosshair Hand", pixels, pixels, [icon = SpriteOf(Icon::Hand)](Vec2 uv) {
+            const float shade = Ink::Shade.a * InverseLerp(0.5f, 0.46f, glm::distance(uv, Vec2(0.5f)));
+            const float ink = icon->Sample(glm::clamp((uv - 0.5f) * 1.4f + 0.5f, 0.01f, 0.99f)).a;
+            return Color(Vec3(ink), std::max(shade, ink));
+        });
+    return hand;
 }
 
 } // namespace Content

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/ui/graphic.h"
 #include "engine/ui/rect_transform.h"
 
 #include <string_view>
@@ -26,6 +27,12 @@ Anchoring UseButtonPlace();
 
 /// How far the touch controls reach in from either bottom corner of the screen, across and up, in interface units.
 Vec2 ThumbsReach();
+
+/// A dot, small within the square that the hand fills. Painted once, at its first use.
+Sprite CrosshairDot();
+/// The hand that the dot turns into over what can be used, on a dark disc, because the flashlight makes whatever is
+/// aimed at white. Painted once, at its first use.
+Sprite CrosshairHand();
 
 /// Lays the crosshair, the touch controls and the keyboard's prompts out on `canvas`, and hands them to the components
 /// of `player`, whose keys must be set. They are shown for as long as he has his controls.

@@ -77,7 +77,6 @@ Color Paint(Vec2 uv) {
 } // namespace
 
 Sprite QuillmerePoster() {
-    // Never changed once painted, so every runtime on every thread can share it.
     static const Sprite poster = [] {
         const auto painted = Texture::Painted("Quillmere", Columns, Rows, Paint);
         painted->filter = Texture::Filter::Nearest;

@@ -1,5 +1,9 @@
 #include "content/interface/widgets.h"
 
+#include "content/interface/chase_screens.h"
+#include "content/interface/player_controls.h"
+#include "content/interface/quillmere.h"
+
 #include "content/sounds/sounds.h"
 #include "engine/audio/audio_source.h"
 #include "engine/core/job.h"
@@ -232,6 +236,17 @@ GridLayout& AddScrollingList(GameObject& parent, std::string name, const Anchori
     view.thumb = AddFill(window, FaintLine, {Anchor::BottomRight, Anchor::TopRight, Anchor::Right, {}, {thumbWidth, 0}})
                      .GetRect();
     return list;
+}
+
+void PaintInterfaceAhead() {
+    for (std::size_t icon = 0; icon < static_cast<std::size_t>(Icon::Count); ++icon) {
+        SpriteOf(static_cast<Icon>(icon));
+    }
+    RunningCassette();
+    QuillmerePoster();
+    CrosshairDot();
+    CrosshairHand();
+    ChaseBorder();
 }
 
 } // namespace Content

@@ -119,4 +119,10 @@ GridLayout& AddList(GameObject& parent, std::string name, const Anchoring& place
 /// The same behind a window that scrolls. The `ScrollView` is on the list's parent.
 GridLayout& AddScrollingList(GameObject& parent, std::string name, const Anchoring& place, float rowHeight = RowHeight);
 
+/// Paints now every picture of the interface that is painted once, at its first use, and then shared by every runtime
+/// on every thread (the icons, the cassette, the poster, the crosshair and the chase's border). The interface is built
+/// on the main thread, where these would hold up the first picture of the menu or of a night by some 20 ms: the scenes
+/// call this while they are made, on another thread.
+void PaintInterfaceAhead();
+
 } // namespace Content

@@ -1,7 +1,7 @@
 #include "content/scenes/street_assets.h"
 
 #include "content/characters/characters.h"
-#include "content/interface/icons.h"
+#include "content/interface/widgets.h"
 #include "content/sounds/sounds.h"
 #include "content/street/street.h"
 #include "engine/core/job.h"

@@ -1,8 +1,8 @@
 #include "content/scenes/menu/menu_scene.h"
 
 #include "content/characters/characters.h"
-#include "content/interface/icons.h"
 #include "content/interface/main_menu.h"
+#include "content/interface/widgets.h"
 #include "content/materials/materials.h"
 #include "content/scenes/menu/porch_set.h"
 #include "content/scenes/menu/vigil.h"
